@@ -1,0 +1,31 @@
+# The two commands of the README: `make play` and `make test`. Both set up the machine first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: setup play test bench format clang
+
+setup:
+	@./scripts/setup.sh
+
+play: setup
+	cmake --preset release
+	cmake --build --preset release --target dentist -j $(JOBS)
+	./build/release/main/dentist $(ARGS)
+
+test: setup
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
+	ctest --preset test -j $(JOBS)
+
+bench: setup
+	cmake --preset release
+	cmake --build --preset release --target benchmarks -j $(JOBS)
+	./build/release/bench/benchmarks $(ARGS)
+
+# Builds everything with clang 14 as a portability check.
+clang: setup
+	cmake --preset clang
+	cmake --build --preset clang -j $(JOBS)
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i

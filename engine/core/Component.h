@@ -1,0 +1,65 @@
+#pragma once
+// A behaviour attached to an object. The world calls the hooks below; their meaning is exact:
+//   OnCreate      once, when the object first becomes active in the hierarchy (at once when it already is)
+//   OnEnable      each time the component becomes enabled while its object is active (first: right after OnCreate)
+//   OnDisable     the reverse: the component is disabled, or its object hidden or destroyed
+//   OnStart       once, before the first OnUpdate, after every OnCreate of the same scene load
+//   OnFixedUpdate each physics step, OnUpdate each frame, OnLateUpdate after the frame's sequences
+//   OnDestroy     once, for a component whose OnCreate ran
+//   OnApplicationPause(true / false) and OnApplicationQuit, for active, enabled components
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Object;
+class Transform;
+class World;
+struct Time;
+
+class Component : public Trackable {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    Object& GetObject() const { return *m_object; }
+    Transform& GetTransform() const;
+    World& GetWorld() const;
+    const Time& GetTime() const;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return m_live; } // enabled and its object active in the hierarchy
+
+    CoroutineId StartCoroutine(Coroutine coroutine); // refused (warning) while the object is hidden
+    void StopCoroutine(CoroutineId id);
+    void StopAllCoroutines();
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Object;
+    friend class World;
+
+    Object* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_created = false;   // OnCreate ran
+    bool m_live = false;      // between OnEnable and OnDisable
+    bool m_started = false;   // OnStart ran
+    bool m_destroyed = false; // OnDestroy ran or destruction is under way
+    bool m_destroyQueued = false;
+    std::size_t m_slot = 0;   // index in the world's dispatch list
+};
+
+} // namespace engine

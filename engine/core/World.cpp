@@ -1,0 +1,263 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+World::World(Platform& platform)
+    : m_platform(platform), m_persistentScene(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
+      m_activeScene(std::make_unique<Scene>(*this, "Untitled")) {}
+
+World::~World() {
+    UnloadScene(*m_activeScene);
+    UnloadScene(*m_persistentScene);
+    m_coroutines.StopAll();
+}
+
+template <class F>
+void World::ForEachLive(F&& step) {
+    const std::size_t count = m_dispatch.size(); // components created during the pass wait for the next
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_dispatch[i];
+        if (c && c->m_live) step(*c);
+    }
+}
+
+void World::RunFrame(float unscaledDelta, double realTime) {
+    Time& t = m_time;
+    ++t.frameCount;
+    t.realtimeSinceStartup = realTime;
+    t.unscaledDeltaTime = std::clamp(unscaledDelta, 0.f, t.maximumDeltaTime);
+    const float scaled = t.unscaledDeltaTime * t.timeScale;
+    const double target = t.time + scaled;
+
+    t.inFixedStep = true;
+    t.deltaTime = t.fixedDeltaTime;
+    while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= target + 1e-7) {
+        t.fixedTime += t.fixedDeltaTime;
+        ForEachLive([](Component& c) {
+            if (c.m_started) c.OnFixedUpdate();
+        });
+        for (const auto& s : m_subsystems) s->OnPhysicsStep(*this);
+    }
+    t.inFixedStep = false;
+    t.deltaTime = scaled;
+    t.time = target;
+    t.unscaledTime += t.unscaledDeltaTime;
+    t.smoothDeltaTime = t.frameCount == 1 ? scaled : t.smoothDeltaTime + (scaled - t.smoothDeltaTime) * 0.2f;
+
+    for (const auto& s : m_subsystems) s->OnInput(*this);
+    ForEachLive([](Component& c) {
+        if (c.m_started) return;
+        c.m_started = true;
+        c.OnStart();
+    });
+    ForEachLive([](Component& c) {
+        if (c.m_started) c.OnUpdate();
+    });
+    for (const auto& s : m_subsystems) s->OnUpdate(*this);
+    m_coroutines.ResumeTimed();
+    ForEachLive([](Component& c) {
+        if (c.m_started) c.OnLateUpdate();
+    });
+    for (const auto& s : m_subsystems) s->OnLateUpdate(*this);
+    for (const auto& s : m_subsystems) s->OnRender(*this);
+    m_coroutines.ResumeEndOfFrame();
+    FlushDestructions();
+
+    if (!m_pendingScene.empty()) LoadSceneNow(std::exchange(m_pendingScene, {}));
+}
+
+void World::RegisterScene(std::string name, SceneBuilder build) {
+    m_sceneBuilders.emplace_back(std::move(name), std::move(build));
+}
+
+bool World::LoadScene(std::string_view name) {
+    const bool known = std::any_of(m_sceneBuilders.begin(), m_sceneBuilders.end(),
+                                   [&](const auto& entry) { return entry.first == name; });
+    if (!known) {
+        Log::Error("cannot load the unknown scene \"" + std::string(name) + "\"");
+        return false;
+    }
+    m_pendingScene = name;
+    return true;
+}
+
+bool World::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= SceneCount()) {
+        Log::Error("cannot load the scene of build index " + std::to_string(buildIndex));
+        return false;
+    }
+    return LoadScene(m_sceneBuilders[static_cast<std::size_t>(buildIndex)].first);
+}
+
+bool World::LoadSceneNow(std::string_view name) {
+    const auto entry = std::find_if(m_sceneBuilders.begin(), m_sceneBuilders.end(),
+                                    [&](const auto& e) { return e.first == name; });
+    if (entry == m_sceneBuilders.end()) {
+        Log::Error("cannot load the unknown scene \"" + std::string(name) + "\"");
+        return false;
+    }
+    UnloadScene(*m_activeScene);
+    m_activeScene = std::make_unique<Scene>(*this, entry->first);
+    ++m_buildDepth;
+    entry->second(*m_activeScene);
+    --m_buildDepth;
+    // Every object of the load exists before the first creation hook runs.
+    std::vector<Ref<Object>> roots;
+    for (const auto& root : m_activeScene->m_roots) roots.emplace_back(root.get());
+    for (const auto& root : roots)
+        if (root && root->ActiveInHierarchy()) Activate(*root);
+    sceneLoaded(entry->first);
+    return true;
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+    Object* root = &object;
+    while (root->m_parent) root = root->m_parent;
+    if (root->m_scene == m_persistentScene.get()) return;
+    std::unique_ptr<Object> moved = root->DetachFromOwner();
+    moved->m_scene = m_persistentScene.get();
+    m_persistentScene->m_roots.push_back(std::move(moved));
+}
+
+void World::UnloadScene(Scene& scene) {
+    std::vector<Ref<Object>> roots;
+    for (const auto& root : scene.m_roots) roots.emplace_back(root.get());
+    for (const auto& root : roots)
+        if (root) DestroyImmediate(*root);
+}
+
+void World::Destroy(Object& object) {
+    if (object.m_destroyed || object.m_destroyQueued) return;
+    object.m_destroyQueued = true;
+    m_objectsToDestroy.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (component.m_destroyed || component.m_destroyQueued) return;
+    component.m_destroyQueued = true;
+    m_componentsToDestroy.emplace_back(&component);
+}
+
+void World::DestroyImmediate(Object& object) {
+    if (object.m_destroyed) return;
+    if (object.ActiveInHierarchy()) Deactivate(object);
+    RunDestroyHooks(object);
+    const std::unique_ptr<Object> released = object.DetachFromOwner();
+}
+
+void World::DestroyImmediate(Component& component) {
+    if (component.m_destroyed) return;
+    Disable(component);
+    RunDestroyHooks(component);
+    auto& list = component.m_object->m_components;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != list.end()) list.erase(it);
+}
+
+void World::FlushDestructions() {
+    // Destruction hooks may queue more destructions; they are carried out in the same flush.
+    while (!m_objectsToDestroy.empty() || !m_componentsToDestroy.empty()) {
+        auto components = std::exchange(m_componentsToDestroy, {});
+        for (const auto& c : components)
+            if (c) DestroyImmediate(*c);
+        auto objects = std::exchange(m_objectsToDestroy, {});
+        for (const auto& o : objects)
+            if (o) DestroyImmediate(*o);
+    }
+    if (!m_dispatchHoles) return;
+    std::erase(m_dispatch, nullptr);
+    for (std::size_t i = 0; i < m_dispatch.size(); ++i) m_dispatch[i]->m_slot = i;
+    m_dispatchHoles = false;
+}
+
+void World::Activate(Object& object) {
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        if (!object.ActiveInHierarchy()) return; // a hook hid it again
+        Component& c = *object.m_components[i];
+        if (c.m_destroyed) continue;
+        if (!c.m_created) Create(c);
+        if (c.m_enabled && !c.m_destroyed && object.ActiveInHierarchy()) Enable(c);
+    }
+    std::vector<Ref<Object>> children;
+    for (const auto& child : object.m_children) children.emplace_back(child.get());
+    for (const auto& child : children)
+        if (child && child->m_parent == &object && child->m_active && object.ActiveInHierarchy()) Activate(*child);
+}
+
+void World::Deactivate(Object& object) {
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) {
+        Component& c = *object.m_components[i];
+        Disable(c);
+        if (c.m_created) m_coroutines.StopAllOf(&c);
+    }
+    std::vector<Ref<Object>> children;
+    for (const auto& child : object.m_children) children.emplace_back(child.get());
+    for (const auto& child : children)
+        if (child && child->m_parent == &object && child->m_active) Deactivate(*child);
+}
+
+void World::Create(Component& component) {
+    component.m_created = true;
+    component.m_slot = m_dispatch.size();
+    m_dispatch.push_back(&component);
+    component.OnCreate();
+}
+
+void World::Enable(Component& component) {
+    if (component.m_live) return;
+    component.m_live = true;
+    component.OnEnable();
+}
+
+void World::Disable(Component& component) {
+    if (!component.m_live) return;
+    component.m_live = false;
+    component.OnDisable();
+}
+
+void World::RunDestroyHooks(Object& object) {
+    object.m_destroyed = true;
+    for (std::size_t i = 0; i < object.m_components.size(); ++i) RunDestroyHooks(*object.m_components[i]);
+    std::vector<Ref<Object>> children;
+    for (const auto& child : object.m_children) children.emplace_back(child.get());
+    for (const auto& child : children)
+        if (child) RunDestroyHooks(*child);
+}
+
+void World::RunDestroyHooks(Component& component) {
+    if (component.m_destroyed) return;
+    component.m_destroyed = true;
+    m_coroutines.StopAllOf(&component);
+    if (!component.m_created) return;
+    component.OnDestroy();
+    m_coroutines.StopAllOf(&component);
+    m_dispatch[component.m_slot] = nullptr;
+    m_dispatchHoles = true;
+}
+
+void World::SetApplicationPaused(bool paused) {
+    m_paused = paused;
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    // The preference store persists by itself when the application leaves the foreground.
+    if (paused) m_platform.Preferences().Save();
+}
+
+void World::Quit() {
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    UnloadScene(*m_activeScene);
+    UnloadScene(*m_persistentScene);
+    FlushDestructions();
+    m_platform.Preferences().Save();
+}
+
+std::size_t World::LiveComponentCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_dispatch.begin(), m_dispatch.end(), [](const Component* c) { return c && c->m_live; }));
+}
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// The world runs the frame loop over the loaded scenes. Frame order:
+//   physics steps (as many as the fixed step fits into the elapsed scaled time); input;
+//   OnStart of new components, then OnUpdate; sequences waiting for a frame or for seconds;
+//   OnLateUpdate; rendering; sequences waiting for the end of the frame; queued destructions;
+//   a requested scene load.
+// Creations, activations and destructions requested during a step never disturb the step: new
+// components join the dispatch at the next phase, destruction waits for the end of the frame.
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/Event.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Platform;
+
+class World {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    explicit World(Platform& platform);
+    ~World(); // destroys every object with its callbacks
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    Platform& GetPlatform() const { return m_platform; }
+    Time& GetTime() { return m_time; }
+    const Time& GetTime() const { return m_time; }
+    CoroutineScheduler& Coroutines() { return m_coroutines; }
+
+    // Runs one frame of `unscaledDelta` seconds; `realTime` is the real time since start.
+    void RunFrame(float unscaledDelta, double realTime);
+
+    // Scenes, registered in build order (index 0 first) with the code that builds them.
+    void RegisterScene(std::string name, SceneBuilder build);
+    int SceneCount() const { return static_cast<int>(m_sceneBuilders.size()); }
+    bool LoadScene(std::string_view name);   // replaces the active scene at the end of this frame
+    bool LoadScene(int buildIndex);
+    bool LoadSceneNow(std::string_view name); // at once (start-up, tests)
+    Scene& ActiveScene() const { return *m_activeScene; }
+    Scene& PersistentScene() const { return *m_persistentScene; } // survives scene loads
+    void DontDestroyOnLoad(Object& object); // moves its root into the persistent scene
+    Event<const std::string&> sceneLoaded;
+
+    Object& CreateObject(std::string name) { return m_activeScene->CreateObject(std::move(name)); }
+    void Destroy(Object& object);             // at the end of the frame
+    void Destroy(Component& component);
+    void DestroyImmediate(Object& object);    // at once
+    void DestroyImmediate(Component& component);
+
+    // Application lifecycle, forwarded to active, enabled components.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return m_paused; }
+    void Quit(); // the quit hooks, then every object is destroyed
+
+    template <class T>
+    T& AddSubsystem(std::unique_ptr<T> subsystem) {
+        T& added = *subsystem;
+        m_subsystems.push_back(std::move(subsystem));
+        return added;
+    }
+    template <class T>
+    T* GetSubsystem() const {
+        for (const auto& s : m_subsystems)
+            if (auto* found = dynamic_cast<T*>(s.get())) return found;
+        return nullptr;
+    }
+
+    std::size_t LiveComponentCount() const; // introspection
+
+private:
+    friend class Object;
+    friend class Component;
+    friend class Scene;
+
+    bool CreationSuspended() const { return m_buildDepth > 0; }
+    void Activate(Object& object);   // it became active in the hierarchy
+    void Deactivate(Object& object); // it stopped being active in the hierarchy
+    void Create(Component& component);
+    void Enable(Component& component);
+    void Disable(Component& component);
+    void RunDestroyHooks(Object& object);
+    void RunDestroyHooks(Component& component);
+    void FlushDestructions();
+    void UnloadScene(Scene& scene);
+    template <class F>
+    void ForEachLive(F&& step);
+
+    Platform& m_platform;
+    Time m_time;
+    CoroutineScheduler m_coroutines{m_time};
+    std::vector<std::pair<std::string, SceneBuilder>> m_sceneBuilders;
+    std::unique_ptr<Scene> m_persistentScene;
+    std::unique_ptr<Scene> m_activeScene;
+    std::string m_pendingScene;
+    std::vector<Component*> m_dispatch; // created components in creation order; null once gone
+    bool m_dispatchHoles = false;
+    std::vector<Ref<Object>> m_objectsToDestroy;
+    std::vector<Ref<Component>> m_componentsToDestroy;
+    std::vector<std::unique_ptr<Subsystem>> m_subsystems;
+    int m_buildDepth = 0;
+    bool m_paused = false;
+};
+
+} // namespace engine

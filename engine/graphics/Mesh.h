@@ -1,0 +1,32 @@
+#pragma once
+// A triangle mesh: vertex arrays shared by every sub-mesh, and one triangle index list per sub-mesh.
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+namespace engine {
+
+class Mesh {
+public:
+    std::vector<glm::vec3> vertices;
+    std::vector<glm::vec3> normals;
+    std::vector<glm::vec2> uv;
+
+    int SubMeshCount() const { return static_cast<int>(m_triangles.size()); }
+    // Adds empty sub-meshes or drops the last ones; a negative count is refused and logged.
+    void SetSubMeshCount(int count);
+
+    // Three vertex indices per triangle. An index outside 0..SubMeshCount()-1 is refused and logged.
+    void SetTriangles(std::vector<int> triangles, int subMesh = 0);
+    // The sub-mesh's triangles; empty (and logged) for a sub-mesh that does not exist.
+    const std::vector<int>& GetTriangles(int subMesh) const;
+    // Every sub-mesh's triangles, in sub-mesh order.
+    std::vector<int> GetAllTriangles() const;
+
+private:
+    std::vector<std::vector<int>> m_triangles = std::vector<std::vector<int>>(1);
+};
+
+} // namespace engine

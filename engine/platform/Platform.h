@@ -1,0 +1,60 @@
+#pragma once
+// What the machine offers the game: its data directory and preference store, the device clock,
+// internet reachability, the system language, the frame-rate request and the quit request.
+// Backends fill it from the command line and the operating system.
+
+#include "engine/platform/DeviceClock.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/services/BugReporting.h"
+#include "engine/services/RemoteSettings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct PlatformSettings {
+    std::filesystem::path dataDirectory;           // empty: nothing is written to disk
+    std::optional<std::int64_t> clockStartUtc;     // the device clock's reading at start
+    bool offline = false;                          // the internet reads as unreachable
+    std::string language = "English";              // system language, English enumerator name
+};
+
+class Platform {
+public:
+    explicit Platform(PlatformSettings settings);
+
+    const std::filesystem::path& DataDirectory() const { return m_settings.dataDirectory; }
+    PreferenceStore& Preferences() { return m_preferences; }
+    DeviceClock& Clock() { return m_clock; }
+    RemoteSettings& GetRemoteSettings() { return m_remoteSettings; }
+    BugReporting& GetBugReporting() { return m_bugReporting; }
+
+    bool InternetReachable() const { return m_reachable; }
+    void SetInternetReachable(bool reachable) { m_reachable = reachable; }
+    const std::string& SystemLanguage() const { return m_settings.language; }
+
+    // The frame rate the game asks for; the window backend honours it, the headless one records it.
+    void SetTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
+    int TargetFrameRate() const { return m_targetFrameRate; }
+    void SetVSyncCount(int count) { m_vSyncCount = count; }
+    int VSyncCount() const { return m_vSyncCount; }
+
+    void RequestQuit() { m_quitRequested = true; } // the backend leaves its loop after this frame
+    bool QuitRequested() const { return m_quitRequested; }
+
+private:
+    PlatformSettings m_settings;
+    PreferenceStore m_preferences;
+    DeviceClock m_clock;
+    RemoteSettings m_remoteSettings;
+    BugReporting m_bugReporting;
+    bool m_reachable;
+    int m_targetFrameRate = 60;
+    int m_vSyncCount = 1;
+    bool m_quitRequested = false;
+};
+
+} // namespace engine

@@ -1,0 +1,156 @@
+#include "game/app/GameDatas.h"
+
+#include "game/app/MathHelper.h"
+
+#include "engine/core/Random.h"
+
+namespace Tandor {
+
+GameDatas::GameDatas(std::filesystem::path dataDirectory, engine::PreferenceStore& preferences,
+                     std::shared_ptr<const GameAssets> assets, std::shared_ptr<const GameConfig> config)
+    : m_dataDirectory(std::move(dataDirectory)), m_preferences(preferences), m_assets(std::move(assets)),
+      m_config(std::move(config)) {}
+
+void GameDatas::LoadDatas() {
+    m_playerPrefDatas = PlayerPrefDatas::LoadDatas(m_preferences);
+    SavedDatas::LoadCloudDatas(
+        [this](std::optional<SavedDatas> cloud) { OnCloudDatasLoaded(std::move(cloud)); });
+}
+
+void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> cloud) {
+    if (cloud) {
+        m_savedDatas = std::move(*cloud);
+        SavedDatas::SaveDatas(m_savedDatas, m_dataDirectory);
+    } else {
+        m_savedDatas = SavedDatas::LoadDatas(m_dataDirectory, m_assets->commonSkins.size(),
+                                             m_assets->rareSkins.size(), m_assets->epicSkins.size());
+    }
+    onLoadComplete();
+}
+
+void GameDatas::SaveDatas() {
+    if (!m_dirty) return;
+    // A failed write is logged where it happens; staying dirty lets the next save try again.
+    if (!SavedDatas::SaveDatas(m_savedDatas, m_dataDirectory)) return;
+    m_playerPrefDatas.SaveDatas(m_preferences);
+    m_dirty = false;
+}
+
+void GameDatas::LoadSettings() {
+    isSoundActive(isSoundActive());
+    musicVolume(musicVolume());
+    sfxVolume(sfxVolume());
+    m_dirty = false;
+}
+
+void GameDatas::SetMixerLevel(const char* parameter, float decibels) const {
+    if (m_assets->audioMixer) m_assets->audioMixer->SetFloat(parameter, decibels);
+}
+
+void GameDatas::isSoundActive(bool value) {
+    m_playerPrefDatas.soundActive = value;
+    m_dirty = true;
+    SetMixerLevel("Master", value ? 0.f : -80.f);
+}
+
+void GameDatas::musicVolume(float value) {
+    m_playerPrefDatas.musicVolume = value;
+    m_dirty = true;
+    SetMixerLevel("Music", value * 80.f - 80.f);
+}
+
+void GameDatas::sfxVolume(float value) {
+    m_playerPrefDatas.sfxVolume = value;
+    m_dirty = true;
+    SetMixerLevel("Sfx", value * 80.f - 80.f);
+}
+
+void GameDatas::isVibrationActive(bool value) {
+    m_playerPrefDatas.vibrationActive = value;
+    m_dirty = true;
+}
+
+void GameDatas::enableOENotifications(bool value) {
+    m_playerPrefDatas.enableOENotifications = value;
+    m_dirty = true;
+}
+
+std::vector<bool>* GameDatas::StateList(int type) {
+    return const_cast<std::vector<bool>*>(std::as_const(*this).StateList(type));
+}
+
+const std::vector<bool>* GameDatas::StateList(int type) const {
+    switch (type) {
+    case 0:
+        return &m_savedDatas.commonSkinsState;
+    case 1:
+        return &m_savedDatas.rareSkinsState;
+    case 2:
+        return &m_savedDatas.epicSkinsState;
+    default:
+        return nullptr;
+    }
+}
+
+int GameDatas::getUnlockedSkinCount(int type) const {
+    const auto* states = StateList(type);
+    return states ? static_cast<int>(std::count(states->begin(), states->end(), true)) : 0;
+}
+
+bool GameDatas::IsSkinUnlocked(int type, int id) const {
+    const auto* states = StateList(type);
+    return states && id >= 0 && static_cast<std::size_t>(id) < states->size() && (*states)[id];
+}
+
+bool GameDatas::UnlockSkin(int type, int id) {
+    auto* states = StateList(type);
+    if (!states || id < 0 || static_cast<std::size_t>(id) >= states->size()) return false;
+    (*states)[id] = true;
+    m_dirty = true;
+    return true;
+}
+
+std::shared_ptr<Skin> GameDatas::GetRandomAvailableSkin(int type) const {
+    const auto* states = StateList(type);
+    const auto* skins = m_assets->SkinsOfType(type);
+    if (!states || !skins) return nullptr;
+    std::vector<std::shared_ptr<Skin>> candidates;
+    // A state list longer than the catalogue (an older, bigger catalogue) names no skin there.
+    for (std::size_t id = 0; id < states->size() && id < skins->size(); ++id)
+        if (!(*states)[id]) candidates.push_back((*skins)[id]);
+    if (candidates.empty()) return nullptr;
+    return candidates[static_cast<std::size_t>(
+        engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+}
+
+int GameDatas::GetSkinId(int type, const std::shared_ptr<Skin>& skin) const {
+    const auto* states = StateList(type);
+    const auto* skins = m_assets->SkinsOfType(type);
+    if (!states || !skins) return 0;
+    for (std::size_t id = 0; id < states->size(); ++id)
+        if (id < skins->size() && (*skins)[id] == skin) return static_cast<int>(id);
+    return static_cast<int>(states->size());
+}
+
+std::shared_ptr<Skin> GameDatas::GetRandomUnlockedSkin() const {
+    const auto& frequencies = m_config->game;
+    std::vector<int> weights;
+    std::vector<std::shared_ptr<Skin>> skins;
+    for (int type = 0; type <= 2; ++type) {
+        const auto& states = *StateList(type);
+        const auto& catalogue = *m_assets->SkinsOfType(type);
+        for (std::size_t id = 0; id < states.size() && id < catalogue.size(); ++id) {
+            if (!states[id]) continue;
+            const int weight = type == 0   ? (id == 0 ? frequencies.basicSkinClientFrequency
+                                                      : frequencies.commonSkinClientFrequency)
+                               : type == 1 ? frequencies.rareSkinClientFrequency
+                                           : frequencies.epicSkinClientFrequency;
+            weights.push_back(weight);
+            skins.push_back(catalogue[id]);
+        }
+    }
+    if (skins.empty()) return nullptr; // no catalogue at all; the first common skin is otherwise always owned
+    return skins[static_cast<std::size_t>(Helpers::MathHelper::GetRandomWeighted(weights))];
+}
+
+} // namespace Tandor

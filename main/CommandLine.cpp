@@ -1,0 +1,106 @@
+#include "main/CommandLine.h"
+
+#include "engine/platform/SystemLanguage.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace dentist {
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& into) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, into);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+} // namespace
+
+const char* UsageText() {
+    return "usage: dentist [options]\n"
+           "  --headless             run without a window (the only mode until the window backend exists)\n"
+           "  --data-dir DIR         keep the save file and preferences in DIR (default: the XDG data home)\n"
+           "  --frames N             run N frames, then quit through the normal quit path\n"
+           "  --seed N               seed the random generator, for a reproducible run\n"
+           "  --clock UTC_SECONDS    the device clock at start, in seconds since 1970-01-01 UTC\n"
+           "  --offline              the internet reads as unreachable\n"
+           "  --language NAME        system language by English name, for example French\n"
+           "  --help                 this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParseResult result;
+    Options& o = result.options;
+    using ValueOption = std::function<std::string(const std::string&)>; // returns an error or ""
+    const std::map<std::string, ValueOption> valueOptions{
+        {"--data-dir",
+         [&](const std::string& v) {
+             o.dataDirectory = v;
+             return v.empty() ? std::string("--data-dir needs a directory") : std::string();
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames, not \"" + v + "\"";
+             o.frames = n;
+             return std::string();
+         }},
+        {"--seed",
+         [&](const std::string& v) {
+             std::uint64_t n = 0;
+             if (!ParseNumber(v, n)) return "--seed needs a non-negative whole number, not \"" + v + "\"";
+             o.seed = n;
+             return std::string();
+         }},
+        {"--clock",
+         [&](const std::string& v) {
+             std::int64_t n = 0;
+             if (!ParseNumber(v, n) || n < 0 || n > 4294967295LL)
+                 return "--clock needs UTC seconds from 0 to 4294967295, not \"" + v + "\"";
+             o.clock = n;
+             return std::string();
+         }},
+        {"--language",
+         [&](const std::string& v) {
+             if (!engine::IsSystemLanguageName(v))
+                 return "--language does not know \"" + v + "\" (use an English name such as French or German)";
+             o.language = v;
+             return std::string();
+         }},
+    };
+    const std::map<std::string, bool*> flags{
+        {"--headless", &o.headless}, {"--offline", &o.offline}, {"--help", &o.help}};
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string name = arguments[i];
+        std::optional<std::string> value;
+        if (const auto equals = name.find('='); name.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (const auto flag = flags.find(name); flag != flags.end() && !value) {
+            *flag->second = true;
+            continue;
+        }
+        const auto option = valueOptions.find(name);
+        if (option == valueOptions.end()) {
+            result.error = "unknown option \"" + arguments[i] + "\"";
+            return result;
+        }
+        if (!value) {
+            if (i + 1 >= arguments.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = arguments[++i];
+        }
+        result.error = option->second(*value);
+        if (!result.error.empty()) return result;
+    }
+    return result;
+}
+
+} // namespace dentist

@@ -1,0 +1,31 @@
+#pragma once
+// The options of `dentist`, parsed without side effects so that tests can check every message.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dentist {
+
+struct Options {
+    bool headless = false;
+    bool help = false;
+    std::string dataDirectory;         // empty: the XDG data home
+    std::optional<long long> frames;   // run this many frames, then quit through the normal path
+    std::optional<std::uint64_t> seed; // reproducible random draws
+    std::optional<std::int64_t> clock; // the device clock at start, UTC seconds
+    bool offline = false;              // the internet reads as unreachable
+    std::string language;              // English language name; empty: from the environment
+};
+
+struct ParseResult {
+    Options options;
+    std::string error; // not empty: what to tell the user (exit code 2)
+};
+
+// `arguments` excludes the program name.
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+const char* UsageText();
+
+} // namespace dentist

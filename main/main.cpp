@@ -1,0 +1,20 @@
+// dentist: the game's executable.
+#include "main/CommandLine.h"
+#include "main/GameRunner.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const dentist::ParseResult parsed = dentist::ParseCommandLine(arguments);
+    if (!parsed.error.empty()) {
+        std::cerr << "dentist: " << parsed.error << "\n" << dentist::UsageText();
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << dentist::UsageText();
+        return 0;
+    }
+    if (!parsed.options.headless) std::cout << "dentist: no window backend yet; running headless\n";
+    return dentist::RunHeadless(parsed.options, std::cout);
+}

@@ -1,0 +1,29 @@
+#include "support/HeadlessWorld.h"
+
+#include <atomic>
+#include <string>
+#include <unistd.h>
+
+namespace testing_support {
+
+TempDirectory::TempDirectory() {
+    static std::atomic<int> counter{0};
+    m_path = std::filesystem::temp_directory_path() /
+             ("dentist-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+}
+
+TempDirectory::~TempDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+HeadlessWorld::HeadlessWorld(engine::PlatformSettings settings) {
+    if (settings.dataDirectory.empty()) settings.dataDirectory = directory.Path();
+    platform = std::make_unique<engine::Platform>(std::move(settings));
+    world = std::make_unique<engine::World>(*platform);
+    backend = std::make_unique<engine::HeadlessBackend>(*world);
+}
+
+} // namespace testing_support
