@@ -11,8 +11,11 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
+#include <memory>
+
 namespace engine {
 
+class CloneMap;
 class Object;
 class Transform;
 class World;
@@ -22,6 +25,12 @@ class Component : public Trackable {
 public:
     Component() = default;
     ~Component() override = default;
+    Component& operator=(const Component&) = delete;
+
+    // A copy for World::Instantiate; none when the component cannot be cloned (see Cloneable.h).
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After a clone: point references into the cloned hierarchy at the new copies.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
 
     Object& GetObject() const { return *m_object; }
     Transform& GetTransform() const;
@@ -37,6 +46,9 @@ public:
     void StopAllCoroutines();
 
 protected:
+    // Copies the settings (the enabled flag), never the life: a copy starts uncreated.
+    Component(const Component& other) : Trackable(other), m_enabled(other.m_enabled) {}
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}

@@ -16,9 +16,11 @@ Object::~Object() {
 }
 
 bool Object::ActiveInHierarchy() const {
-    for (const Object* o = this; o; o = o->m_parent)
+    const Object* o = this;
+    for (;; o = o->m_parent) {
         if (!o->m_active || o->m_destroyed) return false;
-    return true;
+        if (!o->m_parent) return !o->m_scene->m_holdsPrefabs;
+    }
 }
 
 void Object::SetActive(bool active) {

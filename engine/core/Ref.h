@@ -10,11 +10,14 @@ namespace engine {
 class Trackable {
 public:
     Trackable() : m_life(std::make_shared<char>()) {}
-    Trackable(const Trackable&) = delete;
     Trackable& operator=(const Trackable&) = delete;
     virtual ~Trackable() = default;
 
     std::weak_ptr<const void> LifeToken() const { return m_life; }
+
+protected:
+    // A copy is a new thing with a life of its own: references to the original never reach it.
+    Trackable(const Trackable&) : m_life(std::make_shared<char>()) {}
 
 private:
     std::shared_ptr<char> m_life;

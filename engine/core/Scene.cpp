@@ -10,7 +10,7 @@ Object& Scene::CreateObject(std::string name) {
     auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
     Object& created = *object;
     m_roots.push_back(std::move(object));
-    if (!m_world.CreationSuspended()) m_world.Activate(created);
+    if (!m_world.CreationSuspended() && !m_holdsPrefabs) m_world.Activate(created);
     return created;
 }
 

@@ -13,7 +13,8 @@ class World;
 
 class Scene {
 public:
-    Scene(World& world, std::string name) : m_world(world), m_name(std::move(name)) {}
+    Scene(World& world, std::string name, bool holdsPrefabs = false)
+        : m_world(world), m_name(std::move(name)), m_holdsPrefabs(holdsPrefabs) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();
@@ -32,6 +33,7 @@ private:
 
     World& m_world;
     std::string m_name;
+    bool m_holdsPrefabs; // templates: nothing in it is ever active in the hierarchy
     std::vector<std::unique_ptr<Object>> m_roots;
 };
 

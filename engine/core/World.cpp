@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Cloneable.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
@@ -8,12 +9,14 @@
 namespace engine {
 
 World::World(Platform& platform)
-    : m_platform(platform), m_persistentScene(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
+    : m_platform(platform), m_prefabScene(std::make_unique<Scene>(*this, "Prefabs", true)),
+      m_persistentScene(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       m_activeScene(std::make_unique<Scene>(*this, "Untitled")) {}
 
 World::~World() {
     UnloadScene(*m_activeScene);
     UnloadScene(*m_persistentScene);
+    UnloadScene(*m_prefabScene);
     m_coroutines.StopAll();
 }
 
@@ -122,6 +125,44 @@ void World::DontDestroyOnLoad(Object& object) {
     std::unique_ptr<Object> moved = root->DetachFromOwner();
     moved->m_scene = m_persistentScene.get();
     m_persistentScene->m_roots.push_back(std::move(moved));
+}
+
+Object& World::Instantiate(const Object& original, Object* parent) {
+    ++m_buildDepth;
+    CloneMap map;
+    Object& copy = CloneTree(original, parent, map);
+    std::vector<Object*> pending{&copy};
+    while (!pending.empty()) {
+        Object* o = pending.back();
+        pending.pop_back();
+        for (const auto& c : o->m_components) c->RemapReferences(map);
+        for (const auto& child : o->m_children) pending.push_back(child.get());
+    }
+    --m_buildDepth;
+    if (copy.ActiveInHierarchy()) Activate(copy);
+    return copy;
+}
+
+Object& World::CloneTree(const Object& original, Object* parent, CloneMap& map) {
+    Object& copy = parent ? parent->CreateChild(original.m_name) : m_activeScene->CreateObject(original.m_name);
+    map.Add(&original, &copy);
+    copy.m_tag = original.m_tag;
+    copy.m_active = original.m_active;
+    copy.m_transform.localPosition = original.m_transform.localPosition;
+    copy.m_transform.localRotation = original.m_transform.localRotation;
+    copy.m_transform.localScale = original.m_transform.localScale;
+    for (const auto& component : original.m_components) {
+        if (component->m_destroyed) continue;
+        std::unique_ptr<Component> cloned = component->Clone();
+        if (!cloned) {
+            Log::Warning("\"" + original.m_name + "\" holds a component that cannot be cloned; the copy goes without it");
+            continue;
+        }
+        map.Add(component.get(), cloned.get());
+        copy.Attach(std::move(cloned));
+    }
+    for (const auto& child : original.m_children) CloneTree(*child, &copy, map);
+    return copy;
 }
 
 void World::UnloadScene(Scene& scene) {

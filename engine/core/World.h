@@ -51,6 +51,13 @@ public:
     Event<const std::string&> sceneLoaded;
 
     Object& CreateObject(std::string name) { return m_activeScene->CreateObject(std::move(name)); }
+
+    // Prefabs: template objects kept outside every scene. They are never created, enabled or
+    // updated, but their components can be read. Instantiate copies one (or any object) with its
+    // children and cloneable components under `parent` (a root of the active scene when none);
+    // the copy's creation hooks run at once when it is active in the hierarchy.
+    Object& CreatePrefab(std::string name) { return m_prefabScene->CreateObject(std::move(name)); }
+    Object& Instantiate(const Object& original, Object* parent = nullptr);
     void Destroy(Object& object);             // at the end of the frame
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);    // at once
@@ -91,6 +98,7 @@ private:
     void RunDestroyHooks(Component& component);
     void FlushDestructions();
     void UnloadScene(Scene& scene);
+    Object& CloneTree(const Object& original, Object* parent, class CloneMap& map);
     template <class F>
     void ForEachLive(F&& step);
 
@@ -98,6 +106,7 @@ private:
     Time m_time;
     CoroutineScheduler m_coroutines{m_time};
     std::vector<std::pair<std::string, SceneBuilder>> m_sceneBuilders;
+    std::unique_ptr<Scene> m_prefabScene;
     std::unique_ptr<Scene> m_persistentScene;
     std::unique_ptr<Scene> m_activeScene;
     std::string m_pendingScene;

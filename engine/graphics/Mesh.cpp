@@ -44,3 +44,39 @@ std::vector<int> Mesh::GetAllTriangles() const {
 }
 
 } // namespace engine
+
+namespace engine {
+
+void Mesh::RecalculateNormals() {
+    normals.assign(vertices.size(), glm::vec3(0.f));
+    for (const auto& triangles : m_triangles) {
+        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const auto a = static_cast<std::size_t>(triangles[i]);
+            const auto b = static_cast<std::size_t>(triangles[i + 1]);
+            const auto c = static_cast<std::size_t>(triangles[i + 2]);
+            if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+            // The cross product's length is twice the area, so big faces weigh more.
+            const glm::vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            normals[a] += n;
+            normals[b] += n;
+            normals[c] += n;
+        }
+    }
+    for (auto& n : normals) {
+        const float length = glm::length(n);
+        n = length > 0.f ? n / length : glm::vec3(0.f, 1.f, 0.f);
+    }
+    MarkChanged();
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices.empty()) {
+        m_bounds = Bounds{};
+        return;
+    }
+    m_bounds = Bounds{vertices.front(), vertices.front()};
+    for (const auto& v : vertices) m_bounds.Encapsulate(v);
+    MarkChanged();
+}
+
+} // namespace engine

@@ -1,15 +1,20 @@
 #pragma once
 // A triangle mesh: vertex arrays shared by every sub-mesh, and one triangle index list per sub-mesh.
 
+#include "engine/graphics/Bounds.h"
+
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <string>
 #include <vector>
 
 namespace engine {
 
+// Copying a mesh copies everything (the game keeps live copies of source meshes).
 class Mesh {
 public:
+    std::string name;
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uv;
@@ -25,8 +30,19 @@ public:
     // Every sub-mesh's triangles, in sub-mesh order.
     std::vector<int> GetAllTriangles() const;
 
+    // Smooth normals from the triangles (area weighted); vertices split along seams keep their own.
+    void RecalculateNormals();
+    void RecalculateBounds();
+    const Bounds& GetBounds() const { return m_bounds; }
+
+    // Counts changes of the vertex data, so that a renderer re-uploads only what changed.
+    unsigned Version() const { return m_version; }
+    void MarkChanged() { ++m_version; }
+
 private:
     std::vector<std::vector<int>> m_triangles = std::vector<std::vector<int>>(1);
+    Bounds m_bounds;
+    unsigned m_version = 0;
 };
 
 } // namespace engine
