@@ -23,11 +23,13 @@ void Mesh::SetSubMeshCount(int count) {
         return;
     }
     m_triangles.resize(static_cast<std::size_t>(count));
+    ++m_topologyVersion;
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
     if (!CheckSubMesh(subMesh, SubMeshCount(), "SetTriangles")) return;
     m_triangles[static_cast<std::size_t>(subMesh)] = std::move(triangles);
+    ++m_topologyVersion;
 }
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
@@ -75,7 +77,8 @@ void Mesh::RecalculateBounds() {
         return;
     }
     m_bounds = Bounds{vertices.front(), vertices.front()};
-    for (const auto& v : vertices) m_bounds.Encapsulate(v);
+    for (const auto& v : vertices)
+        m_bounds.Encapsulate(v);
     MarkChanged();
 }
 

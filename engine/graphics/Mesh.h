@@ -38,11 +38,14 @@ public:
     // Counts changes of the vertex data, so that a renderer re-uploads only what changed.
     unsigned Version() const { return m_version; }
     void MarkChanged() { ++m_version; }
+    // Counts changes of the triangle lists (SetTriangles, SetSubMeshCount); no MarkChanged needed.
+    unsigned TopologyVersion() const { return m_topologyVersion; }
 
 private:
     std::vector<std::vector<int>> m_triangles = std::vector<std::vector<int>>(1);
     Bounds m_bounds;
     unsigned m_version = 0;
+    unsigned m_topologyVersion = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/graphics/Texture2D.h"
 
+#include "engine/core/Log.h"
+
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -22,6 +25,25 @@ Color32 Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     m_pixels[Index(x, y)] = color;
+}
+
+void Texture2D::SetPixels(const std::vector<Color32>& pixels) {
+    if (pixels.size() != m_pixels.size()) {
+        Log::Error("Texture2D::SetPixels: \"" + name + "\" has " + std::to_string(m_pixels.size()) +
+                   " pixels, given " + std::to_string(pixels.size()));
+        return;
+    }
+    m_pixels = pixels;
+}
+
+void Texture2D::CopyPixelsFrom(const Texture2D& source) {
+    if (source.m_width != m_width || source.m_height != m_height) {
+        Log::Error("Texture2D::CopyPixelsFrom: \"" + name + "\" is " + std::to_string(m_width) + "x" +
+                   std::to_string(m_height) + ", the source \"" + source.name + "\" " +
+                   std::to_string(source.m_width) + "x" + std::to_string(source.m_height));
+        return;
+    }
+    m_pixels = source.m_pixels;
 }
 
 } // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // A CPU-side RGBA texture, read and written per pixel. Pixel (x, y) is at index y * Width() + x.
+// Pixel writes stay on the CPU until Apply(): the renderer uploads a texture again only when its
+// Version() moved on.
 
 #include "engine/graphics/Color.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -12,6 +15,14 @@ class Texture2D {
 public:
     // Opaque black pixels; a negative size counts as 0.
     Texture2D(int width, int height);
+    virtual ~Texture2D() = default;
+    Texture2D(const Texture2D&) = default; // copies the pixels
+    Texture2D& operator=(const Texture2D&) = default;
+    Texture2D(Texture2D&&) = default;
+    Texture2D& operator=(Texture2D&&) = default;
+
+    std::string name;
+    bool readable = true; // the CPU pixels are kept for reading (the painter reads them back)
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -20,9 +31,17 @@ public:
     Color32 GetPixel(int x, int y) const;
     // Ignored outside the texture.
     void SetPixel(int x, int y, Color32 color);
+    // Replaces every pixel; refused (and logged) unless there are exactly Width() * Height() of them.
+    void SetPixels(const std::vector<Color32>& pixels);
+    // Copies the pixels of a texture of the same size; refused (and logged) otherwise.
+    void CopyPixelsFrom(const Texture2D& source);
 
     std::vector<Color32>& Pixels() { return m_pixels; }
     const std::vector<Color32>& Pixels() const { return m_pixels; }
+
+    // Marks the pixels as final for this frame: the renderer uploads them.
+    void Apply() { ++m_version; }
+    unsigned Version() const { return m_version; } // counts Apply() calls
 
 private:
     std::size_t Index(int x, int y) const; // of a pixel inside the texture
@@ -30,6 +49,7 @@ private:
     int m_width;
     int m_height;
     std::vector<Color32> m_pixels;
+    unsigned m_version = 0;
 };
 
 } // namespace engine

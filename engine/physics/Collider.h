@@ -1,8 +1,11 @@
 #pragma once
-// The base of everything a ray cast can hit. Enabled colliders on active objects take part.
+// The base of everything a ray cast can hit. Enabled colliders on active objects take part: they
+// join the world's PhysicsWorld when enabled and leave it when disabled (a subclass overriding
+// OnEnable or OnDisable calls these first).
 
 #include "engine/core/Component.h"
 #include "engine/graphics/Bounds.h"
+#include "engine/physics/Ray.h"
 
 #include <glm/glm.hpp>
 
@@ -11,26 +14,23 @@ namespace engine {
 class Collider;
 class Object;
 
-struct Ray {
-    glm::vec3 origin{0.f};
-    glm::vec3 direction{0.f, 0.f, 1.f}; // normalised
-};
-
 struct RaycastHit {
     Collider* collider = nullptr;
     Object* object = nullptr;
     glm::vec3 point{0.f};        // world space
-    glm::vec3 normal{0.f};       // world space, of the face hit
+    glm::vec3 normal{0.f};       // world space, unit, of the face hit (by its winding, not turned to the ray)
     float distance = 0;          // along the ray, world units
     glm::vec2 textureCoord{0.f}; // interpolated from the mesh (mesh colliders; zero otherwise)
-    int triangleIndex = -1;      // first index of the triangle in the mesh's full triangle list
+    glm::vec3 barycentricCoordinate{0.f}; // weights of the triangle's three vertices (mesh colliders)
+    int triangleIndex = -1;               // first index of the triangle in the mesh's full triangle list
 };
 
 class Collider : public Component {
 public:
-    // The first hit of this collider within maxDistance; false when missed.
+    // The nearest hit of this collider within maxDistance (ray.direction normalised); false when
+    // missed. Fills everything but `collider` and `object`, which the physics world sets.
     virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
-    virtual Bounds WorldBounds() const = 0;
+    virtual Bounds WorldBounds() const = 0; // contains everything Raycast can hit
 
 protected:
     void OnEnable() override;  // joins the world's physics

@@ -6,10 +6,12 @@
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/services/BugReporting.h"
+#include "engine/services/Haptics.h"
 #include "engine/services/RemoteSettings.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +33,8 @@ public:
     DeviceClock& Clock() { return m_clock; }
     RemoteSettings& GetRemoteSettings() { return m_remoteSettings; }
     BugReporting& GetBugReporting() { return m_bugReporting; }
+    Haptics& GetHaptics() { return *m_haptics; }
+    void SetHaptics(std::unique_ptr<Haptics> haptics) { m_haptics = std::move(haptics); } // a backend's device
 
     bool InternetReachable() const { return m_reachable; }
     void SetInternetReachable(bool reachable) { m_reachable = reachable; }
@@ -51,6 +55,7 @@ private:
     DeviceClock m_clock;
     RemoteSettings m_remoteSettings;
     BugReporting m_bugReporting;
+    std::unique_ptr<Haptics> m_haptics = std::make_unique<Haptics>();
     bool m_reachable;
     int m_targetFrameRate = 60;
     int m_vSyncCount = 1;

@@ -18,12 +18,18 @@ void GameDatas::LoadDatas() {
 }
 
 void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> cloud) {
+    const std::size_t common = m_assets->commonSkins.size(), rare = m_assets->rareSkins.size(),
+                      epic = m_assets->epicSkins.size();
     if (cloud) {
         m_savedDatas = std::move(*cloud);
-        SavedDatas::SaveDatas(m_savedDatas, m_dataDirectory);
+        if (!m_dataDirectory.empty()) SavedDatas::SaveDatas(m_savedDatas, m_dataDirectory);
+    } else if (m_dataDirectory.empty()) {
+        // No directory means no files (as for the preference store): "product.sav" would land in the
+        // working directory and be read by the next run started there.
+        m_savedDatas = SavedDatas{};
+        m_savedDatas.UpdateSaveDatas(common, rare, epic);
     } else {
-        m_savedDatas = SavedDatas::LoadDatas(m_dataDirectory, m_assets->commonSkins.size(),
-                                             m_assets->rareSkins.size(), m_assets->epicSkins.size());
+        m_savedDatas = SavedDatas::LoadDatas(m_dataDirectory, common, rare, epic);
     }
     onLoadComplete();
 }
@@ -31,7 +37,7 @@ void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> cloud) {
 void GameDatas::SaveDatas() {
     if (!m_dirty) return;
     // A failed write is logged where it happens; staying dirty lets the next save try again.
-    if (!SavedDatas::SaveDatas(m_savedDatas, m_dataDirectory)) return;
+    if (!m_dataDirectory.empty() && !SavedDatas::SaveDatas(m_savedDatas, m_dataDirectory)) return;
     m_playerPrefDatas.SaveDatas(m_preferences);
     m_dirty = false;
 }

@@ -23,7 +23,8 @@ public:
     using PlayerPrefDatas = Tandor::PlayerPrefDatas;
 
     // Both records start at their defaults, so the holder is usable before loading. The data
-    // directory and the store are where LoadDatas and SaveDatas read and write.
+    // directory and the store are where LoadDatas and SaveDatas read and write; with an empty
+    // directory the saved record lives in memory only.
     GameDatas(std::filesystem::path dataDirectory, engine::PreferenceStore& preferences,
               std::shared_ptr<const GameAssets> assets, std::shared_ptr<const GameConfig> config);
 

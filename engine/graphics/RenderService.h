@@ -1,0 +1,17 @@
+#pragma once
+// The renderer of a world, as cameras see it: installed as a subsystem by a backend that draws.
+// A headless world has none, and Camera::Render() then leaves the camera's target as it is.
+
+#include "engine/core/Subsystem.h"
+
+namespace engine {
+
+class Camera;
+
+class RenderService : public Subsystem {
+public:
+    // Draws what `camera` sees into its target texture (the screen when it has none), now.
+    virtual void RenderCamera(Camera& camera) = 0;
+};
+
+} // namespace engine

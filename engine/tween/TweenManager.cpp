@@ -1,0 +1,49 @@
+#include "engine/tween/TweenManager.h"
+
+#include "engine/core/World.h"
+#include "engine/tween/TweenCore.h"
+
+#include <algorithm>
+
+namespace engine {
+
+TweenManager& TweenManager::Of(World& world) {
+    if (auto* existing = world.GetSubsystem<TweenManager>()) return *existing;
+    return world.AddSubsystem(std::make_unique<TweenManager>());
+}
+
+Tween TweenManager::Add(std::shared_ptr<TweenCore> tween) {
+    Tween handle(tween);
+    m_tweens.push_back(std::move(tween));
+    return handle;
+}
+
+int TweenManager::Kill(const void* target, bool complete) {
+    if (!target) return 0;
+    int killed = 0;
+    // By index: a completion callback may start tweens, growing the list.
+    for (std::size_t i = 0; i < m_tweens.size(); ++i) {
+        const std::shared_ptr<TweenCore> tween = m_tweens[i];
+        if (tween->TargetKey() != target || !tween->IsActive()) continue;
+        tween->Kill(complete);
+        ++killed;
+    }
+    return killed;
+}
+
+std::size_t TweenManager::ActiveCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& tween) { return tween->IsActive(); }));
+}
+
+void TweenManager::OnUpdate(World& world) {
+    const Time& time = world.GetTime();
+    const std::size_t count = m_tweens.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<TweenCore> tween = m_tweens[i]; // the list may grow under the call
+        tween->Advance(tween->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    }
+    std::erase_if(m_tweens, [](const auto& tween) { return !tween->IsActive(); });
+}
+
+} // namespace engine

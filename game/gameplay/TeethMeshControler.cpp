@@ -1,0 +1,359 @@
+#include "game/gameplay/TeethMeshControler.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/graphics/MeshFilter.h"
+
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <span>
+#include <utility>
+
+namespace Tandor {
+namespace {
+
+using Point = TeethMeshControler::Point;
+
+constexpr float kFillDelay = 1.f;        // seconds between the filling tool's pass and the fill
+constexpr float kSamePosition = 0.0001f; // vertices closer than this form one point
+constexpr float kNoDirection = 0.001f;   // a shorter start offset means no work
+
+// The point is still short of its target.
+bool HasWork(const Point& point) {
+    return glm::dot(point.originalPosition - point.position, point.direction) < 0.f;
+}
+
+float Progression(const Point& point) {
+    const float length = glm::length(point.direction);
+    if (length <= kNoDirection) return 1.f;
+    return glm::length(point.direction - (point.position - point.originalPosition)) / length;
+}
+
+std::vector<float> Progressions(const std::vector<Point>& points) {
+    std::vector<float> progressions;
+    progressions.reserve(points.size());
+    for (const Point& point : points)
+        progressions.push_back(Progression(point));
+    return progressions;
+}
+
+// Writes `field` of each point at its vertex indices; a later point wins a shared index. Indices
+// outside the buffer (points of another mesh) are left out.
+void WritePositions(std::vector<glm::vec3>& vertices, std::span<const Point> points,
+                    glm::vec3 Point::*field) {
+    for (const Point& point : points)
+        for (const std::int32_t index : point.vertexIndices)
+            if (index >= 0 && static_cast<std::size_t>(index) < vertices.size())
+                vertices[static_cast<std::size_t>(index)] = point.*field;
+}
+
+// One filling step of `step` times D for the listed cavity points that are short of their target.
+void Fill(std::vector<Point>& cavity, const std::vector<std::size_t>& indices, float step) {
+    for (const std::size_t index : indices) {
+        if (index >= cavity.size()) continue; // the list was re-authored since
+        Point& point = cavity[index];
+        if (HasWork(point))
+            point.position = point.position - point.direction * step;
+        else
+            point.ResetToOriginalPosition();
+    }
+}
+
+void RecalculateShape(engine::Mesh& mesh) {
+    mesh.RecalculateNormals();
+    mesh.RecalculateBounds();
+}
+
+// Moves the points of `from` matching `predicate` to the end of `to`, keeping both orders.
+int MoveMatching(std::vector<Point>& from, std::vector<Point>& to,
+                 const std::function<bool(const Point&)>& predicate) {
+    const std::size_t before = to.size();
+    std::vector<Point> kept;
+    for (Point& point : from)
+        (predicate(point) ? to : kept).push_back(std::move(point));
+    from = std::move(kept);
+    return static_cast<int>(to.size() - before);
+}
+
+} // namespace
+
+void Point::SetOriginalPosition() {
+    originalPosition = position;
+    ComputeDirection();
+}
+
+void Point::InvertOriginalPositionAndDeformedPosition() {
+    std::swap(originalPosition, position);
+    ComputeDirection();
+}
+
+// The run-time state (live and target meshes, vertex buffer, pending fills) stays behind.
+TeethMeshControler::TeethMeshControler(const TeethMeshControler& other)
+    : Cloneable(other), selectedTool(other.selectedTool), editMode(other.editMode),
+      authoringView(other.authoringView), m_originalMesh(other.m_originalMesh),
+      m_lastOriginalMesh(other.m_lastOriginalMesh), m_meshCollider(other.m_meshCollider),
+      m_cavityFillingSpeed(other.m_cavityFillingSpeed), m_cavitySelectedPoints(other.m_cavitySelectedPoints),
+      m_deformSelectedPoints(other.m_deformSelectedPoints), m_unselectPoints(other.m_unselectPoints) {}
+
+void TeethMeshControler::RemapReferences(const engine::CloneMap& map) {
+    m_meshCollider = map.Remap(m_meshCollider);
+}
+
+void TeethMeshControler::SetCavityFillingSpeed(float speed) {
+    m_cavityFillingSpeed = speed >= kMinCavityFillingSpeed ? speed : kMinCavityFillingSpeed;
+}
+
+// --- Play ---
+
+void TeethMeshControler::OnCreate() {
+    if (!m_originalMesh || m_originalMesh != m_lastOriginalMesh || m_mesh) return;
+    m_mesh = std::make_shared<engine::Mesh>(*m_originalMesh);
+    m_baseMesh = std::make_shared<engine::Mesh>(*m_originalMesh);
+    if (engine::MeshFilter* display = Display()) display->sharedMesh = m_mesh;
+    if (m_meshCollider) m_meshCollider->sharedMesh = m_mesh;
+    m_vertices = m_mesh->vertices;
+    UpdateMesh();
+    UpdateBaseMesh();
+}
+
+void TeethMeshControler::OnUpdate() {
+    if (!m_originalMesh)
+        if (engine::MeshFilter* display = Display()) m_originalMesh = display->sharedMesh;
+    if (m_originalMesh != m_lastOriginalMesh) Init();
+
+    if (authoringView) {
+        if (selectedTool == Tool::Editor) UpdateMesh();
+        return;
+    }
+
+    if (m_delayedModifications.empty()) return;
+    const float deltaTime = GetTime().deltaTime;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_delayedModifications.size(); ++i) {
+        DelayedModfication& record = m_delayedModifications[i];
+        record.timer -= deltaTime;
+        if (record.timer < 0.f) {
+            Fill(m_cavitySelectedPoints, record.points, deltaTime * m_cavityFillingSpeed);
+            continue;
+        }
+        if (kept != i) m_delayedModifications[kept] = std::move(record);
+        ++kept;
+    }
+    m_delayedModifications.resize(kept);
+    UpdateMesh();
+}
+
+void TeethMeshControler::OnDestroy() {
+    ShowSourceMesh();
+}
+
+int TeethMeshControler::Modify(const engine::Transform& tool, float radius) {
+    const bool cavity = editMode == EditMode::Cavity;
+    std::vector<Point>& points = PointsOf(editMode);
+    // Tooth-local to tool-local in one matrix: the reach test needs only q.x and q.y.
+    const glm::mat4 toothToTool = tool.WorldToLocal() * GetTransform().LocalToWorld();
+    const float deltaTime = GetTime().deltaTime;
+    const float radiusSquared = radius * radius;
+
+    DelayedModfication delayed{kFillDelay, {}};
+    int count = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Point& point = points[i];
+        const glm::vec3& p = point.position;
+        // Reach is a cylinder around the tool's axis: q.z is not looked at.
+        const float qx =
+            toothToTool[0][0] * p.x + toothToTool[1][0] * p.y + toothToTool[2][0] * p.z + toothToTool[3][0];
+        const float qy =
+            toothToTool[0][1] * p.x + toothToTool[1][1] * p.y + toothToTool[2][1] * p.z + toothToTool[3][1];
+        const float distanceSquared = qx * qx + qy * qy;
+        if (!(distanceSquared < radiusSquared)) continue;
+        if (cavity) {
+            delayed.points.push_back(i);
+            if (HasWork(point)) ++count;
+        } else if (HasWork(point)) {
+            const float distance = std::sqrt(distanceSquared);
+            point.position =
+                point.position - point.direction * (deltaTime * ((radius - distance) * 3.f + 1.f));
+            ++count;
+        } else {
+            point.ResetToOriginalPosition();
+        }
+    }
+    if (!delayed.points.empty()) m_delayedModifications.push_back(std::move(delayed));
+    // Cavity points in reach only schedule their fill, so the live mesh is already current; it is
+    // rewritten when the fill comes due (OnUpdate). Deform counts are points that moved.
+    if (count > 0 && !cavity) UpdateMesh();
+    return count;
+}
+
+std::vector<float> TeethMeshControler::GetRepairingProgression() const {
+    return Progressions(m_cavitySelectedPoints);
+}
+
+std::vector<float> TeethMeshControler::GetCuttingProgression() const {
+    return Progressions(m_deformSelectedPoints);
+}
+
+void TeethMeshControler::ResetToOriginalPosition() {
+    for (Point& point : m_cavitySelectedPoints)
+        point.ResetToOriginalPosition();
+    for (Point& point : m_deformSelectedPoints)
+        point.ResetToOriginalPosition();
+    UpdateMesh();
+}
+
+std::vector<glm::vec2> TeethMeshControler::GetCavitiesUVs() const {
+    std::vector<glm::vec2> uvs;
+    uvs.reserve(m_cavitySelectedPoints.size());
+    for (const Point& point : m_cavitySelectedPoints) {
+        glm::vec2 uv(0.f);
+        if (m_mesh && !point.vertexIndices.empty()) {
+            const std::int32_t index = point.vertexIndices.front();
+            if (index >= 0 && static_cast<std::size_t>(index) < m_mesh->uv.size())
+                uv = m_mesh->uv[static_cast<std::size_t>(index)];
+        }
+        uvs.push_back(uv);
+    }
+    return uvs;
+}
+
+void TeethMeshControler::UpdateMesh() {
+    if (!m_mesh) return;
+    WritePositions(m_vertices, m_cavitySelectedPoints, &Point::position);
+    WritePositions(m_vertices, m_deformSelectedPoints, &Point::position);
+    m_mesh->vertices = m_vertices;
+    RecalculateShape(*m_mesh);
+}
+
+void TeethMeshControler::UpdateBaseMesh() {
+    if (!m_baseMesh) return;
+    WritePositions(m_baseMesh->vertices, m_cavitySelectedPoints, &Point::originalPosition);
+    WritePositions(m_baseMesh->vertices, m_deformSelectedPoints, &Point::originalPosition);
+    RecalculateShape(*m_baseMesh);
+}
+
+// --- Authoring ---
+
+void TeethMeshControler::Init() {
+    if (!m_meshCollider) m_meshCollider = GetObject().GetComponent<engine::MeshCollider>();
+    engine::MeshFilter* display = Display();
+    if (!m_originalMesh && display) m_originalMesh = display->sharedMesh;
+    ShowSourceMesh();
+    m_lastOriginalMesh = m_originalMesh; // the points below are built from it
+    if (m_originalMesh) {
+        m_mesh = std::make_shared<engine::Mesh>(*m_originalMesh);
+        if (display) display->sharedMesh = m_mesh;
+        if (m_meshCollider) m_meshCollider->sharedMesh = m_mesh;
+        m_vertices = m_mesh->vertices;
+    }
+    ResetPointsToMesh();
+}
+
+void TeethMeshControler::ResetPointsToMesh() {
+    m_cavitySelectedPoints.clear();
+    m_deformSelectedPoints.clear();
+    m_unselectPoints.clear();
+    if (!m_originalMesh) return;
+    const std::vector<glm::vec3>& vertices = m_originalMesh->vertices;
+    std::vector<bool> listed(vertices.size(), false);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (listed[i]) continue;
+        Point point;
+        point.originalPosition = point.position = vertices[i];
+        point.vertexIndices = FindRelatedVertices(vertices, i);
+        for (const std::int32_t index : point.vertexIndices)
+            listed[static_cast<std::size_t>(index)] = true;
+        m_unselectPoints.push_back(std::move(point));
+    }
+}
+
+void TeethMeshControler::ResetSelectedPointsToMesh(Point& point) const {
+    if (!m_originalMesh || point.vertexIndices.empty()) return;
+    const std::int32_t index = point.vertexIndices.front();
+    if (index < 0 || static_cast<std::size_t>(index) >= m_originalMesh->vertices.size()) return;
+    point.originalPosition = point.position = m_originalMesh->vertices[static_cast<std::size_t>(index)];
+}
+
+void TeethMeshControler::RepairDirections() {
+    for (Point& point : m_cavitySelectedPoints)
+        point.ComputeDirection();
+    for (Point& point : m_deformSelectedPoints)
+        point.ComputeDirection();
+}
+
+void TeethMeshControler::RepairMeshRef() {
+    engine::MeshFilter* display = Display();
+    if (!m_mesh && display && display->sharedMesh) {
+        m_mesh = display->sharedMesh;
+        m_vertices = m_mesh->vertices;
+    }
+    if (m_meshCollider && !m_meshCollider->sharedMesh) m_meshCollider->sharedMesh = m_mesh;
+    if (display && !display->sharedMesh) display->sharedMesh = m_mesh;
+}
+
+void TeethMeshControler::ResetPosition() {
+    for (Point& point : m_cavitySelectedPoints)
+        point.ResetPosition();
+    for (Point& point : m_deformSelectedPoints)
+        point.ResetPosition();
+    UpdateMesh();
+}
+
+int TeethMeshControler::SelectPoints(const std::function<bool(const Point&)>& predicate, EditMode list) {
+    return MoveMatching(m_unselectPoints, PointsOf(list), predicate);
+}
+
+int TeethMeshControler::UnselectPoints(const std::function<bool(const Point&)>& predicate, EditMode list) {
+    const std::size_t first = m_unselectPoints.size();
+    const int moved = MoveMatching(PointsOf(list), m_unselectPoints, predicate);
+    if (moved == 0) return 0;
+    const std::span<Point> released = std::span<Point>(m_unselectPoints).subspan(first);
+    for (Point& point : released) {
+        ResetSelectedPointsToMesh(point);
+        point.ComputeDirection();
+    }
+    // Selected points are no longer written there: put the released vertices back themselves.
+    WritePositions(m_vertices, released, &Point::position);
+    UpdateMesh();
+    return moved;
+}
+
+void TeethMeshControler::EditPoints(EditMode list,
+                                    const std::function<glm::vec3(const Point&)>& newPosition) {
+    for (Point& point : PointsOf(list)) {
+        point.position = newPosition(point);
+        point.ComputeDirection();
+    }
+    UpdateMesh();
+}
+
+// --- Helpers ---
+
+std::vector<Point>& TeethMeshControler::PointsOf(EditMode list) {
+    return list == EditMode::Cavity ? m_cavitySelectedPoints : m_deformSelectedPoints;
+}
+
+engine::MeshFilter* TeethMeshControler::Display() const {
+    return GetObject().GetComponent<engine::MeshFilter>();
+}
+
+void TeethMeshControler::ShowSourceMesh() {
+    if (engine::MeshFilter* display = Display()) display->sharedMesh = m_originalMesh;
+    if (m_mesh && m_meshCollider && m_meshCollider->sharedMesh == m_mesh)
+        m_meshCollider->sharedMesh = m_originalMesh;
+    m_mesh.reset();
+    m_vertices.clear();
+}
+
+std::vector<std::int32_t> TeethMeshControler::FindRelatedVertices(const std::vector<glm::vec3>& vertices,
+                                                                  std::size_t index) {
+    std::vector<std::int32_t> related;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        if (glm::distance(vertices[index], vertices[i]) < kSamePosition)
+            related.push_back(static_cast<std::int32_t>(i));
+    return related;
+}
+
+} // namespace Tandor

@@ -1,0 +1,128 @@
+#pragma once
+// Deforms a tooth's mesh for filling and cutting. The tooth keeps a live copy of its source mesh and
+// a set of points, each a group of vertices sharing one position; the tool pushes a point from its
+// start shape (P = O + D) back onto its target O. Cavity points move 1 s after the filling tool
+// passed over them, deform points move at once under the bur.
+//
+// A copy (prefab instantiation) carries the asset: source mesh, points and settings, never the
+// run-time state; it makes its own live and target meshes at its creation.
+
+#include "engine/core/Cloneable.h"
+#include "engine/core/Ref.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/physics/MeshCollider.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class MeshFilter;
+class Transform;
+} // namespace engine
+
+namespace Tandor {
+
+class TeethMeshControler : public engine::Cloneable<TeethMeshControler> {
+public:
+    enum class Tool : std::int32_t { Selector = 0, Unselector = 1, Editor = 2 };
+    enum class EditMode : std::int32_t { Deform = 0, Cavity = 1 };
+
+    // Vertices of the mesh at one position, all moved together. Positions are mesh-local.
+    struct Point {
+        glm::vec3 originalPosition{0.f};         // O: the target (healthy) position
+        glm::vec3 position{0.f};                 // P: the current position
+        std::vector<std::int32_t> vertexIndices; // the vertices at this position
+        glm::vec3 direction{0.f};                // D: start position - target position
+
+        void SetOriginalPosition();                       // O = P, D = 0
+        void InvertOriginalPositionAndDeformedPosition(); // swap O and P, D = P - O
+        void ComputeDirection() { direction = position - originalPosition; }
+        void ResetPosition() { position = originalPosition + direction; } // the start shape
+        void ResetToOriginalPosition() { position = originalPosition; }   // the target
+    };
+
+    // A pending cavity fill: indices into the cavity list, applied once the timer runs out.
+    struct DelayedModfication {
+        float timer = 0; // seconds left
+        std::vector<std::size_t> points;
+    };
+
+    static constexpr float kMinCavityFillingSpeed = 0.1f;
+
+    TeethMeshControler() = default;
+    TeethMeshControler(const TeethMeshControler& other);
+
+    Tool selectedTool = Tool::Selector;
+    EditMode editMode = EditMode::Cavity; // which points Modify works on
+    bool authoringView = false;           // true only where tooth assets are prepared, never in play
+
+    // --- Play ---
+    // Works the points of editMode within `radius` of the tool's local z axis (tool-local units);
+    // returns how many of them still had work.
+    int Modify(const engine::Transform& tool, float radius);
+    std::vector<float> GetRepairingProgression() const; // per cavity point: 0 at start, 1 on target
+    std::vector<float> GetCuttingProgression() const;   // per deform point, likewise
+    void ResetToOriginalPosition();                     // every selected point onto its target
+    std::vector<glm::vec2> GetCavitiesUVs() const;      // per cavity point: live uv of its first vertex
+    void UpdateMesh();                                  // writes every P into the live mesh
+    void UpdateBaseMesh();                              // writes every O into the target mesh
+
+    const std::vector<Point>& cavitySelectedPoints() const { return m_cavitySelectedPoints; }
+    const std::vector<Point>& deformSelectedPoints() const { return m_deformSelectedPoints; }
+    const std::vector<Point>& unselectPoints() const { return m_unselectPoints; }
+    const std::shared_ptr<engine::Mesh>& BaseMesh() const { return m_baseMesh; } // the target shape
+    const std::shared_ptr<engine::Mesh>& CurrentMesh() const { return m_mesh; }  // the live mesh
+
+    float CavityFillingSpeed() const { return m_cavityFillingSpeed; }
+    void SetCavityFillingSpeed(float speed); // raised to kMinCavityFillingSpeed
+
+    // --- Authoring ---
+    // Rebuilds from the source mesh (the display's mesh when none is set): every vertex group
+    // becomes an unselected point, a fresh live mesh is shown and used by the collider.
+    void Init();
+    void ResetPointsToMesh();                           // every vertex group an unselected point again
+    void ResetSelectedPointsToMesh(Point& point) const; // O = P = the source position of the point
+    void RepairDirections();                            // D = P - O for every selected point
+    void RepairMeshRef();                               // re-links live mesh, display and collider
+    void ResetPosition();                               // every selected point to its start shape
+    // Moves the unselected points matching `predicate` into `list`; returns how many.
+    int SelectPoints(const std::function<bool(const Point&)>& predicate, EditMode list);
+    // Moves the points of `list` matching `predicate` back onto the source mesh, unselected.
+    int UnselectPoints(const std::function<bool(const Point&)>& predicate, EditMode list);
+    // P = newPosition(point), D = P - O for every point of `list`; the live mesh shows them.
+    void EditPoints(EditMode list, const std::function<glm::vec3(const Point&)>& newPosition);
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    std::vector<Point>& PointsOf(EditMode list);
+    engine::MeshFilter* Display() const;
+    void ShowSourceMesh(); // display and collider back on the source; the live mesh is dropped
+    static std::vector<std::int32_t> FindRelatedVertices(const std::vector<glm::vec3>& vertices,
+                                                         std::size_t index);
+
+    std::shared_ptr<engine::Mesh> m_mesh;
+    std::shared_ptr<engine::Mesh> m_baseMesh;
+    std::shared_ptr<engine::Mesh> m_originalMesh;
+    std::shared_ptr<engine::Mesh> m_lastOriginalMesh;
+    engine::Ref<engine::MeshCollider> m_meshCollider;
+    float m_cavityFillingSpeed = 1;
+    std::vector<Point> m_cavitySelectedPoints;
+    std::vector<Point> m_deformSelectedPoints;
+    std::vector<Point> m_unselectPoints;
+    std::vector<glm::vec3> m_vertices;
+    std::vector<DelayedModfication> m_delayedModifications;
+};
+
+} // namespace Tandor

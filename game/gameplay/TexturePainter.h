@@ -1,0 +1,41 @@
+#pragma once
+// Paints brush marks into the one tooth texture that is open. The open texture is the canvas
+// background (baseMaterial's main texture); each mark is a sprite under brushContainer that the
+// canvas camera sees, and every mark is committed at once: composited into the canvas and read back
+// into the open texture, so the CPU pixels are always current for the completion counts.
+// The compositing is done on the CPU over the marks' rectangles: the same pixels a render of the
+// canvas and a full read-back would give, at a fraction of the cost.
+
+#include "engine/core/Component.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/SpriteRenderer.h"
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+
+class TexturePainter : public engine::Component {
+public:
+    // Scene settings.
+    engine::Ref<engine::Object> brushContainer;  // parent of the brush marks
+    engine::Ref<engine::SpriteRenderer> brushObject; // template of one mark (a prefab)
+    engine::Ref<engine::Camera> canvasCam;       // orthographic, centred on brushContainer
+    std::shared_ptr<engine::RenderTexture> canvasTexture;
+    std::shared_ptr<engine::Material> baseMaterial; // its main texture is the open texture
+    engine::Color brushColor{1, 1, 1, 1};
+    float brushSize = 1;
+
+    static constexpr int MAX_BRUSH_COUNT = 1; // marks between two read-backs: every mark
+
+    // One mark at the paint position (canvas units: the unit texture square), committed at once.
+    void DoAction(const glm::vec3& uvWorldPosition);
+    // Composites the marks into the canvas, reads it back into the open texture, removes the marks.
+    void SaveTexture();
+
+private:
+    void Composite(const engine::SpriteRenderer& mark, engine::Texture2D& target) const;
+
+    int brushCounter = 0;
+};

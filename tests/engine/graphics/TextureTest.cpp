@@ -1,0 +1,91 @@
+// CPU pixels of textures: bulk writes, copies and the upload counter.
+#include "engine/core/Log.h"
+#include "engine/graphics/RenderTexture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TextureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override { engine::Log::SetSink(nullptr); }
+
+    std::vector<std::string> errors;
+};
+
+const engine::Color32 kRed(255, 0, 0);
+const engine::Color32 kWhite(255, 255, 255);
+
+TEST_F(TextureTest, SetPixelsNeedsExactlyOnePixelPerTexel) {
+    engine::Texture2D texture(2, 2);
+    texture.name = "stain";
+    texture.SetPixels(std::vector<engine::Color32>(4, kRed));
+    EXPECT_EQ(texture.GetPixel(1, 1), kRed);
+    EXPECT_TRUE(errors.empty());
+
+    for (const std::size_t wrong : {std::size_t{0}, std::size_t{3}, std::size_t{5}}) {
+        errors.clear();
+        texture.SetPixels(std::vector<engine::Color32>(wrong, kWhite));
+        EXPECT_EQ(texture.GetPixel(0, 0), kRed) << wrong << " pixels are refused";
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("stain"), std::string::npos);
+    }
+}
+
+TEST_F(TextureTest, CopyPixelsFromNeedsTheSameSize) {
+    engine::Texture2D source(2, 3);
+    source.SetPixel(1, 2, kRed);
+    engine::Texture2D same(2, 3);
+    same.CopyPixelsFrom(source);
+    EXPECT_EQ(same.GetPixel(1, 2), kRed);
+    EXPECT_TRUE(errors.empty());
+
+    engine::Texture2D transposed(3, 2);
+    transposed.CopyPixelsFrom(source);
+    EXPECT_EQ(transposed.GetPixel(2, 1), engine::Color32()) << "same pixel count, other shape: refused";
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(TextureTest, CopyOwnsItsPixelsAndApplyCountsUploads) {
+    engine::Texture2D original(2, 2);
+    original.name = "mask";
+    original.readable = false;
+    original.SetPixel(0, 0, kRed);
+    engine::Texture2D copy(original);
+    copy.SetPixel(0, 0, kWhite);
+    EXPECT_EQ(original.GetPixel(0, 0), kRed);
+    EXPECT_EQ(copy.name, "mask");
+    EXPECT_FALSE(copy.readable);
+
+    const unsigned before = copy.Version();
+    copy.SetPixel(1, 1, kWhite);
+    EXPECT_EQ(copy.Version(), before) << "pixel writes wait for Apply";
+    copy.Apply();
+    copy.Apply();
+    EXPECT_EQ(copy.Version(), before + 2);
+    EXPECT_EQ(original.Version(), before);
+}
+
+TEST_F(TextureTest, RenderTextureIsATextureWithCpuPixels) {
+    const std::shared_ptr<engine::Texture2D> canvas = std::make_shared<engine::RenderTexture>(4, 2);
+    EXPECT_EQ(canvas->Width(), 4);
+    EXPECT_EQ(canvas->Pixels().size(), 8u);
+    auto* asRenderTarget = dynamic_cast<engine::RenderTexture*>(canvas.get());
+    ASSERT_NE(asRenderTarget, nullptr);
+    EXPECT_FALSE(asRenderTarget->depthTexture);
+    engine::Texture2D readBack(4, 2);
+    canvas->SetPixel(3, 1, kWhite);
+    readBack.CopyPixelsFrom(*canvas);
+    EXPECT_EQ(readBack.GetPixel(3, 1), kWhite);
+}
+
+} // namespace

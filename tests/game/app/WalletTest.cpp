@@ -1,0 +1,245 @@
+// The wallet, the skin collection and the settings of the player data, on a loaded first run of the
+// game's own root (nine skins per rarity, only common skin 0 owned).
+#include "game/app/ApplicationManager.h"
+#include "game/app/GameConfig.h"
+#include "game/app/GameDatas.h"
+#include "game/app/PlayerPrefKey.h"
+
+#include "support/RootWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Tandor::ApplicationManager;
+using Tandor::GameDatas;
+using Tandor::Skin;
+namespace fs = std::filesystem;
+
+constexpr int kCommon = 0, kRare = 1, kEpic = 2;
+constexpr int kSkinsPerRarity = 9;
+
+// A first run, loaded, with every coin change recorded.
+class WalletTest : public testing::Test {
+protected:
+    void SetUp() override {
+        w.Step();
+        w.Datas().dirty(false);
+    }
+    const std::vector<std::shared_ptr<Skin>>& Skins(int type) const {
+        return *ApplicationManager::assets().SkinsOfType(type);
+    }
+    void OwnAll(int type) {
+        for (int id = 0; id < kSkinsPerRarity; ++id)
+            ASSERT_TRUE(datas().UnlockSkin(type, id));
+    }
+    GameDatas& datas() const { return w.Datas(); }
+
+    testing_support::RootWorld w;
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> coinChanges;
+    testing_support::ScopedHandler<std::uint64_t, std::uint64_t> recordCoins{
+        ApplicationManager::onCoinsChange,
+        [this](std::uint64_t before, std::uint64_t after) { coinChanges.emplace_back(before, after); }};
+};
+
+// ---- wallet ---------------------------------------------------------------------------------------
+
+TEST_F(WalletTest, CoinChangesSetTheBalancesScheduleASaveAndAnnounceThemselves) {
+    using Change = std::pair<std::uint64_t, std::uint64_t>;
+    struct Case {
+        const char* name;
+        bool add;
+        std::uint64_t value;
+        std::uint64_t coins, oldCoins;
+        Change announced;
+    };
+    // From 50 coins, of which 3 before the last gain.
+    for (const Case& c :
+         {Case{"add", true, 25, 75, 50, {50, 75}}, Case{"add nothing", true, 0, 50, 50, {50, 50}},
+          Case{"remove", false, 20, 30, 3, {50, 30}}, Case{"remove everything", false, 50, 0, 3, {50, 0}}}) {
+        SCOPED_TRACE(c.name);
+        datas().coins(50);
+        datas().oldCoins(3);
+        datas().dirty(false);
+        coinChanges.clear();
+        c.add ? ApplicationManager::AddCoins(c.value) : ApplicationManager::RemoveCoins(c.value);
+        EXPECT_EQ(datas().coins(), c.coins);
+        EXPECT_EQ(datas().oldCoins(), c.oldCoins);
+        EXPECT_TRUE(datas().dirty());
+        EXPECT_FLOAT_EQ(ApplicationManager::timeBeforeSave(), 1.f);
+        EXPECT_EQ(coinChanges, std::vector<Change>{c.announced});
+    }
+}
+
+TEST_F(WalletTest, DiamondChangesAnnounceThemselvesAndMayGoBelowZero) {
+    int announced = 0;
+    testing_support::ScopedHandler<> count(ApplicationManager::onDiamondsChange, [&] { ++announced; });
+    ApplicationManager::AddDiamonds(5);
+    ApplicationManager::RemoveDiamonds(8);
+    EXPECT_EQ(datas().diamonds(), -3);
+    EXPECT_EQ(announced, 2);
+    EXPECT_TRUE(datas().dirty());
+    EXPECT_FLOAT_EQ(ApplicationManager::timeBeforeSave(), 1.f);
+    EXPECT_TRUE(coinChanges.empty());
+}
+
+TEST(WalletPriceTest, ItemPriceDoublesFromTheBasePriceUpToTheCap) {
+    const Tandor::GameConfig config;
+    const std::map<int, std::uint64_t> prices{{-1, 65},  {0, 130},  {1, 260},  {2, 520},    {3, 1040},
+                                              {4, 2080}, {5, 2080}, {6, 2080}, {1000, 2080}};
+    for (const auto& [itemID, price] : prices)
+        EXPECT_EQ(config.GetItemPrice(itemID), price) << itemID;
+}
+
+// ---- skins ----------------------------------------------------------------------------------------
+
+TEST_F(WalletTest, UnlockSkinOwnsValidSkinsOnly) {
+    EXPECT_EQ(datas().getUnlockedSkinCount(kCommon), 1);
+    EXPECT_TRUE(datas().UnlockSkin(kCommon, 0)) << "already owned still succeeds";
+    EXPECT_EQ(datas().getUnlockedSkinCount(kCommon), 1);
+    EXPECT_TRUE(datas().dirty());
+
+    datas().dirty(false);
+    EXPECT_TRUE(datas().UnlockSkin(kRare, 8));
+    EXPECT_TRUE(datas().IsSkinUnlocked(kRare, 8));
+    EXPECT_EQ(datas().getUnlockedSkinCount(kRare), 1);
+    EXPECT_TRUE(datas().dirty());
+    EXPECT_FALSE(fs::exists(w.SavePath())) << "an unlock leaves the save to its caller";
+
+    struct Case {
+        int type, id;
+    };
+    datas().dirty(false);
+    for (const Case c : {Case{-1, 0}, Case{3, 0}, Case{kCommon, -1}, Case{kCommon, kSkinsPerRarity},
+                         Case{kEpic, kSkinsPerRarity}, Case{kRare, 1000}}) {
+        EXPECT_FALSE(datas().UnlockSkin(c.type, c.id)) << c.type << "/" << c.id;
+        EXPECT_FALSE(datas().IsSkinUnlocked(c.type, c.id)) << c.type << "/" << c.id;
+    }
+    EXPECT_FALSE(datas().dirty()) << "a refused unlock changes nothing";
+    EXPECT_EQ(datas().getUnlockedSkinCount(3), 0);
+    EXPECT_EQ(datas().getUnlockedSkinCount(-1), 0);
+}
+
+TEST_F(WalletTest, RandomAvailableSkinIsALockedSkinOfTheType) {
+    std::set<Skin*> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        const auto skin = datas().GetRandomAvailableSkin(kCommon);
+        ASSERT_NE(skin, nullptr);
+        EXPECT_NE(skin, Skins(kCommon)[0]) << "common skin 0 is owned";
+        EXPECT_EQ(skin->SkinRarity(), Skin::Rarity::COMMON);
+        drawn.insert(skin.get());
+    }
+    EXPECT_EQ(drawn.size(), 8u) << "every locked skin can be drawn";
+
+    for (int id = 0; id < kSkinsPerRarity - 1; ++id)
+        datas().UnlockSkin(kEpic, id);
+    EXPECT_EQ(datas().GetRandomAvailableSkin(kEpic), Skins(kEpic)[kSkinsPerRarity - 1]);
+    datas().UnlockSkin(kEpic, kSkinsPerRarity - 1);
+    EXPECT_EQ(datas().GetRandomAvailableSkin(kEpic), nullptr) << "all owned";
+    EXPECT_EQ(datas().GetRandomAvailableSkin(3), nullptr);
+}
+
+TEST_F(WalletTest, SkinIdIsTheIndexInTheTypesCatalogue) {
+    EXPECT_EQ(datas().GetSkinId(kCommon, Skins(kCommon)[0]), 0);
+    EXPECT_EQ(datas().GetSkinId(kEpic, Skins(kEpic)[5]), 5);
+    EXPECT_EQ(datas().GetSkinId(kCommon, Skins(kRare)[5]), kSkinsPerRarity)
+        << "another rarity: the list length";
+    EXPECT_EQ(datas().GetSkinId(kRare, nullptr), kSkinsPerRarity);
+    EXPECT_EQ(datas().GetSkinId(7, Skins(kCommon)[0]), 0) << "a type that addresses nothing";
+}
+
+TEST_F(WalletTest, RandomUnlockedSkinIsAnOwnedSkinWeightedByRarity) {
+    for (int draw = 0; draw < 100; ++draw)
+        ASSERT_EQ(datas().GetRandomUnlockedSkin(), Skins(kCommon)[0]) << "only the starting skin is owned";
+
+    // With the starting skin (weight 200) and rare skin 4 (weight 30) owned.
+    datas().UnlockSkin(kRare, 4);
+    int rare = 0;
+    constexpr int kDraws = 2300;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const auto skin = datas().GetRandomUnlockedSkin();
+        ASSERT_TRUE(skin == Skins(kCommon)[0] || skin == Skins(kRare)[4]);
+        rare += skin == Skins(kRare)[4];
+    }
+    EXPECT_GT(rare, 200); // 300 expected
+    EXPECT_LT(rare, 400);
+}
+
+// ---- saving and settings --------------------------------------------------------------------------
+
+TEST_F(WalletTest, SaveWritesOnlyDirtyDataAndAFailedSaveStaysDirty) {
+    datas().coins(42);
+    datas().SaveDatas();
+    const auto saved = w.ReadSaveFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->coins, 42u);
+    EXPECT_FALSE(datas().dirty());
+    EXPECT_EQ(w.platform->Preferences().GetFloat(Tandor::PlayerPrefKey::MusicVolume, -1.f), 1.f)
+        << "the settings are written with the record";
+
+    fs::remove(w.SavePath());
+    datas().SaveDatas();
+    EXPECT_FALSE(fs::exists(w.SavePath())) << "the second save finds nothing dirty";
+
+    // A directory in the file's place makes the write fail; the change then waits for the next save.
+    fs::create_directories(w.SavePath() / "occupied");
+    datas().coins(43);
+    datas().SaveDatas();
+    EXPECT_TRUE(datas().dirty());
+    fs::remove_all(w.SavePath());
+    datas().SaveDatas();
+    EXPECT_FALSE(datas().dirty());
+    EXPECT_EQ(w.ReadSaveFile()->coins, 43u);
+}
+
+TEST_F(WalletTest, SettingsMarkTheDataDirtyAndSetTheMixer) {
+    struct Case {
+        const char* name;
+        void (*set)(GameDatas&);
+        const char* parameter; // none: no mixer effect
+        float decibels;
+    };
+    const Case cases[] = {
+        {"music half", [](GameDatas& d) { d.musicVolume(0.5f); }, "Music", -40.f},
+        {"music off", [](GameDatas& d) { d.musicVolume(0.f); }, "Music", -80.f},
+        {"sfx quarter", [](GameDatas& d) { d.sfxVolume(0.25f); }, "Sfx", -60.f},
+        {"sound off", [](GameDatas& d) { d.isSoundActive(false); }, "Master", -80.f},
+        {"sound on", [](GameDatas& d) { d.isSoundActive(true); }, "Master", 0.f},
+        {"vibration unchanged", [](GameDatas& d) { d.isVibrationActive(true); }, nullptr, 0.f},
+        {"notifications", [](GameDatas& d) { d.enableOENotifications(true); }, nullptr, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        datas().dirty(false);
+        c.set(datas());
+        EXPECT_TRUE(datas().dirty()) << "even a value that does not change marks the data";
+        if (c.parameter) {
+            EXPECT_FLOAT_EQ(w.MixerLevel(c.parameter), c.decibels);
+        }
+    }
+}
+
+TEST_F(WalletTest, LoadSettingsPushesTheSettingsToTheMixerAndClearsDirty) {
+    datas().musicVolume(0.5f);
+    datas().sfxVolume(0.75f);
+    datas().isSoundActive(false);
+    ApplicationManager::assets().audioMixer->SetFloat("Music", 0.f);
+    ApplicationManager::assets().audioMixer->SetFloat("Sfx", 0.f);
+    ApplicationManager::assets().audioMixer->SetFloat("Master", 0.f);
+    datas().coins(9);
+    ASSERT_TRUE(datas().dirty());
+
+    datas().LoadSettings();
+    EXPECT_FLOAT_EQ(w.MixerLevel("Music"), -40.f);
+    EXPECT_FLOAT_EQ(w.MixerLevel("Sfx"), -20.f);
+    EXPECT_FLOAT_EQ(w.MixerLevel("Master"), -80.f);
+    EXPECT_FALSE(datas().dirty());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The options of `dentist`: what each argument list gives, and the message of each mistake.
+#include "main/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using dentist::Options;
+using dentist::ParseCommandLine;
+using Arguments = std::vector<std::string>;
+
+auto Fields(const Options& o) {
+    return std::tie(o.headless, o.help, o.dataDirectory, o.frames, o.seed, o.clock, o.offline, o.language);
+}
+
+Options With(void (*change)(Options&)) {
+    Options options;
+    change(options);
+    return options;
+}
+
+TEST(CommandLineTest, GoodArgumentsGiveTheirOptions) {
+    struct Case {
+        Arguments arguments;
+        Options expected;
+    };
+    const Case cases[] = {
+        {{}, Options{}},
+        {{"--headless", "--data-dir", "/tmp/d", "--frames", "120"}, With([](Options& o) {
+             o.headless = true;
+             o.dataDirectory = "/tmp/d";
+             o.frames = 120;
+         })},
+        {{"--frames=0", "--seed=18446744073709551615"}, With([](Options& o) {
+             o.frames = 0;
+             o.seed = 18446744073709551615ull;
+         })},
+        {{"--clock", "0"}, With([](Options& o) { o.clock = 0; })},
+        {{"--clock=4294967295"}, With([](Options& o) { o.clock = 4294967295; })},
+        {{"--offline", "--language", "French", "--help"}, With([](Options& o) {
+             o.offline = true;
+             o.language = "French";
+             o.help = true;
+         })},
+        {{"--data-dir=/a=b"}, With([](Options& o) { o.dataDirectory = "/a=b"; })},
+        {{"--frames", "5", "--frames", "7"}, With([](Options& o) { o.frames = 7; })},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = ParseCommandLine(c.arguments);
+        const std::string shown = testing::PrintToString(c.arguments);
+        EXPECT_EQ(parsed.error, "") << shown;
+        EXPECT_TRUE(Fields(parsed.options) == Fields(c.expected)) << shown;
+    }
+}
+
+TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
+    struct Case {
+        Arguments arguments;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, R"(unknown option "--bogus")"},
+        {{"frames"}, R"(unknown option "frames")"},
+        {{"--headless=yes"}, R"(unknown option "--headless=yes")"},
+        {{"--headless", "--frames"}, "--frames needs a value"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--data-dir="}, "--data-dir needs a directory"},
+        {{"--frames", "-1"}, R"(--frames needs a whole number of frames, not "-1")"},
+        {{"--frames", "x"}, R"(--frames needs a whole number of frames, not "x")"},
+        {{"--frames", "12x"}, R"(--frames needs a whole number of frames, not "12x")"},
+        {{"--frames="}, R"(--frames needs a whole number of frames, not "")"},
+        {{"--frames", "99999999999999999999"},
+         R"(--frames needs a whole number of frames, not "99999999999999999999")"},
+        {{"--seed", "-1"}, R"(--seed needs a non-negative whole number, not "-1")"},
+        {{"--clock", "4294967296"}, R"(--clock needs UTC seconds from 0 to 4294967295, not "4294967296")"},
+        {{"--clock=-1"}, R"(--clock needs UTC seconds from 0 to 4294967295, not "-1")"},
+        {{"--language", "Klingon"},
+         R"(--language does not know "Klingon" (use an English name such as French or German))"},
+        {{"--language", "french"},
+         R"(--language does not know "french" (use an English name such as French or German))"},
+        // The first mistake is the one reported.
+        {{"--frames", "x", "--bogus"}, R"(--frames needs a whole number of frames, not "x")"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << testing::PrintToString(c.arguments);
+}
+
+TEST(CommandLineTest, UsageNamesEveryOption) {
+    const std::string usage = dentist::UsageText();
+    for (const char* option :
+         {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline", "--language", "--help"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// End to end through the real executable (its path in DENTIST_EXE, set by CTest): the exit codes,
+// the messages and the save file that a headless run leaves in its data directory.
+#include "engine/platform/AtomicFile.h"
+#include "engine/serialization/NrbfString.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr std::int64_t kClock = 1704196800; // 2024-01-02 12:00:00 UTC
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class DentistRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* exe = std::getenv("DENTIST_EXE");
+        if (!exe || !*exe) GTEST_SKIP() << "DENTIST_EXE is not set; run through CTest";
+        m_exe = exe;
+    }
+
+    // Runs the executable with `arguments` (already quoted for the shell).
+    RunResult Run(const std::string& arguments) const {
+        const fs::path out = m_temp.Path() / "stdout.txt", err = m_temp.Path() / "stderr.txt";
+        const std::string command =
+            Quote(m_exe) + " " + arguments + " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+        const int status = std::system(command.c_str());
+        RunResult result;
+        if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        result.out = engine::ReadWholeFile(out).value_or("");
+        result.err = engine::ReadWholeFile(err).value_or("");
+        return result;
+    }
+    RunResult RunGame(const std::string& extra = "") const {
+        return Run("--headless --data-dir " + Quote(DataDir().string()) + " --frames 120 " + extra);
+    }
+
+    fs::path DataDir() const { return m_temp.Path() / "data"; }
+    fs::path SaveFile() const { return DataDir() / "product.sav"; }
+
+    // The save file's JSON text, read as the game reads it; none when absent or not a stream.
+    std::optional<Json> ReadSave() const {
+        const auto bytes = engine::ReadWholeFile(SaveFile());
+        if (!bytes) return std::nullopt;
+        const auto text = engine::DecodeNrbfString(*bytes);
+        if (!text) return std::nullopt;
+        return Json::parse(*text);
+    }
+    void WriteSave(std::string_view bytes) const {
+        fs::create_directories(DataDir());
+        ASSERT_TRUE(engine::WriteFileAtomically(SaveFile(), bytes));
+    }
+
+    static std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+private:
+    testing_support::TempDirectory m_temp;
+    std::string m_exe;
+};
+
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items())
+        keys.push_back(item.key());
+    return keys;
+}
+
+TEST_F(DentistRunTest, EachRunCountsASessionInTheSaveFile) {
+    const std::vector<std::string> members{"lastApplicationLaunchTime",
+                                           "consecutiveDaysLaunches",
+                                           "lastApplicationQuitTime",
+                                           "firstApplicationLaunchTime",
+                                           "sessionCount",
+                                           "lifetimeCollect",
+                                           "rateboxShown",
+                                           "coins",
+                                           "oldCoins",
+                                           "diamonds",
+                                           "xp",
+                                           "level",
+                                           "chestRoomProgressionStep",
+                                           "haveGotFirstChestSkin",
+                                           "triedFreeMode",
+                                           "haveCompleteTutorial",
+                                           "haptic",
+                                           "selectedSkinId",
+                                           "selectedSkinType",
+                                           "commonSkinsState",
+                                           "rareSkinsState",
+                                           "epicSkinsState"};
+    for (const std::uint32_t session : {1u, 2u}) {
+        SCOPED_TRACE("run " + std::to_string(session));
+        const RunResult run = RunGame();
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("session " + std::to_string(session) + ","), std::string::npos) << run.out;
+        const auto save = ReadSave();
+        ASSERT_TRUE(save) << "product.sav is not a one-string stream";
+        EXPECT_EQ(Keys(*save), members);
+        EXPECT_EQ((*save)["sessionCount"], session);
+        EXPECT_EQ((*save)["commonSkinsState"].size(), 9u);
+        EXPECT_EQ((*save)["commonSkinsState"][0], true);
+    }
+}
+
+TEST_F(DentistRunTest, UnreadableSaveIsSetAsideAndTheRunStartsFromDefaults) {
+    const std::string garbage = "this is not a save file";
+    WriteSave(garbage);
+    const RunResult run = RunGame();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(engine::ReadWholeFile(DataDir() / "product.sav.bad"), garbage);
+    const auto save = ReadSave();
+    ASSERT_TRUE(save);
+    EXPECT_EQ((*save)["sessionCount"], 1);
+    EXPECT_EQ((*save)["coins"], 0);
+}
+
+TEST_F(DentistRunTest, OnlyAnOnlineRunRecordsItsQuitTime) {
+    struct Case {
+        const char* extra;
+        bool online;
+    };
+    for (const Case c : {Case{"--offline", false}, Case{"", true}}) {
+        SCOPED_TRACE(c.online ? "online" : "offline");
+        WriteSave(engine::EncodeNrbfString(R"({"sessionCount":3,"coins":12})"));
+        const RunResult run = RunGame("--clock " + std::to_string(kClock) + " " + c.extra);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto save = ReadSave();
+        ASSERT_TRUE(save);
+        EXPECT_EQ((*save)["coins"], 12) << "the stored progress is kept";
+        const auto firstLaunch = (*save)["firstApplicationLaunchTime"].get<std::int64_t>();
+        const auto quit = (*save)["lastApplicationQuitTime"].get<std::int64_t>();
+        if (!c.online) {
+            EXPECT_EQ(quit, 0);
+            EXPECT_EQ(firstLaunch, 0);
+            continue;
+        }
+        EXPECT_GE(firstLaunch, kClock);
+        EXPECT_LT(firstLaunch, kClock + 60) << "the device clock starts at --clock";
+        EXPECT_EQ(quit, firstLaunch + 2) << "120 frames are two seconds of the run's time";
+        EXPECT_EQ((*save)["sessionCount"], 4);
+    }
+}
+
+TEST_F(DentistRunTest, LanguageChoosesTheDisplayCulture) {
+    const RunResult run = RunGame("--language French");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("culture: fr-"), std::string::npos) << run.out;
+}
+
+TEST_F(DentistRunTest, BadOptionExitsWithTwoAndTheUsage) {
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    for (const Case c :
+         {Case{"--bogus", R"(dentist: unknown option "--bogus")"},
+          Case{"--frames -1", R"(dentist: --frames needs a whole number of frames, not "-1")"}}) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult run = Run("--data-dir " + Quote(DataDir().string()) + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("usage: dentist"), std::string::npos);
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(DataDir())) << "nothing runs after a bad option";
+    }
+}
+
+} // namespace

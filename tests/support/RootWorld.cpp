@@ -1,0 +1,70 @@
+#include "support/RootWorld.h"
+
+#include "content/GameScenes.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/serialization/NrbfString.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace testing_support {
+
+RootWorld::RootWorld(engine::PlatformSettings settings) : HeadlessWorld(std::move(settings)) {
+    content::RegisterGameScenes(*world);
+    world->LoadSceneNow("InitScene");
+}
+
+RootWorld::~RootWorld() {
+    EndRun();
+    ExpectNoRunLeft();
+}
+
+Tandor::ApplicationManager& RootWorld::Root() const {
+    Tandor::ApplicationManager* root = Tandor::ApplicationManager::singleton();
+    if (!root) throw std::logic_error("no application root");
+    return *root;
+}
+
+float RootWorld::MixerLevel(const std::string& parameter) const {
+    const auto level = Root().m_gameAssets->audioMixer->GetFloat(parameter);
+    if (!level) throw std::logic_error("the mixer has no parameter " + parameter);
+    return *level;
+}
+
+std::filesystem::path RootWorld::SavePath() const {
+    return Tandor::SavedDatas::Path(platform->DataDirectory());
+}
+
+std::optional<Tandor::SavedDatas> RootWorld::ReadSaveFile() const {
+    const auto bytes = engine::ReadWholeFile(SavePath());
+    if (!bytes) return std::nullopt;
+    const auto json = engine::DecodeNrbfString(*bytes);
+    Tandor::SavedDatas datas;
+    if (!json || !Tandor::SavedDatas::CopyJsonMembers(*json, datas)) return std::nullopt;
+    return datas;
+}
+
+void RootWorld::WriteSaveFile(const Tandor::SavedDatas& datas) const {
+    if (!Tandor::SavedDatas::SaveDatas(datas, platform->DataDirectory()))
+        throw std::runtime_error("cannot write " + SavePath().string());
+}
+
+void RootWorld::EndRun() {
+    backend.reset();
+    world.reset();
+}
+
+void ExpectNoRunLeft() {
+    using Tandor::ApplicationManager;
+    EXPECT_FALSE(ApplicationManager::isInitialized());
+    EXPECT_TRUE(Tandor::GameDatas::onLoadComplete.Empty());
+    EXPECT_TRUE(Tandor::Scene::ASceneManager::onSceneReady.Empty());
+    EXPECT_TRUE(ApplicationManager::onCoinsChange.Empty());
+    EXPECT_TRUE(ApplicationManager::onDiamondsChange.Empty());
+    EXPECT_TRUE(ApplicationManager::onRewardedVideoAvailabilityChange.Empty());
+    EXPECT_TRUE(ApplicationManager::onNetworkReachabilityChange.Empty());
+    EXPECT_TRUE(ApplicationManager::onUTCTimeUpdated.Empty());
+}
+
+} // namespace testing_support

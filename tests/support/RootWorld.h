@@ -1,0 +1,57 @@
+#pragma once
+// A headless world on the game's own scenes: InitScene is loaded at construction, so the application
+// root and its records exist exactly as in the game, with the data not loaded until the first Step().
+// Destroying it ends the run and checks that no root, handler or subscription outlives it, so tests
+// that use it stay independent of their order.
+
+#include "engine/core/Event.h"
+#include "game/app/ApplicationManager.h"
+#include "game/app/SavedDatas.h"
+#include "support/HeadlessWorld.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace testing_support {
+
+struct RootWorld : HeadlessWorld {
+    explicit RootWorld(engine::PlatformSettings settings = {});
+    ~RootWorld();
+    RootWorld(const RootWorld&) = delete;
+    RootWorld& operator=(const RootWorld&) = delete;
+
+    Tandor::ApplicationManager& Root() const; // the singleton; fails the test when there is none
+    Tandor::GameDatas& Datas() const { return *Root().m_gameDatas; }
+    float MixerLevel(const std::string& parameter) const; // the root's mixer, in dB
+
+    std::filesystem::path SavePath() const;
+    // The save file's record as the game reads it; none when the file is absent or unreadable.
+    std::optional<Tandor::SavedDatas> ReadSaveFile() const;
+    // Writes `datas` where the game looks for its save file.
+    void WriteSaveFile(const Tandor::SavedDatas& datas) const;
+
+    void EndRun(); // destroys the world (the root's destruction hook saves)
+};
+
+// A handler on an event for the scope of a test.
+template <class... Args>
+class ScopedHandler {
+public:
+    ScopedHandler(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler)
+        : m_event(event), m_id(event.Add(std::move(handler))) {}
+    ~ScopedHandler() { m_event.Remove(m_id); }
+    ScopedHandler(const ScopedHandler&) = delete;
+    ScopedHandler& operator=(const ScopedHandler&) = delete;
+
+private:
+    engine::Event<Args...>& m_event;
+    typename engine::Event<Args...>::Id m_id;
+};
+
+// Expects that nothing of a run is left: no root, and no handler on the game's static events.
+void ExpectNoRunLeft();
+
+} // namespace testing_support
