@@ -1,6 +1,8 @@
 #include "content/ApplicationRoot.h"
 
 #include "content/SkinCatalogue.h"
+#include "content/catalogue/Catalogue.h"
+#include "content/teeth/ToothAssets.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -24,13 +26,19 @@ std::shared_ptr<Tandor::GameConfig> MakeConfig() {
     return config;
 }
 
-std::shared_ptr<Tandor::GameAssets> MakeAssets() {
+std::shared_ptr<Tandor::GameAssets> MakeAssets(engine::World& world) {
     auto assets = std::make_shared<Tandor::GameAssets>();
     assets->audioMixer =
         std::make_shared<engine::AudioMixer>(std::vector<std::string>{"Master", "Music", "Sfx"});
     assets->commonSkins = MakeSkins(Tandor::Skin::Rarity::COMMON);
     assets->rareSkins = MakeSkins(Tandor::Skin::Rarity::RARE);
     assets->epicSkins = MakeSkins(Tandor::Skin::Rarity::EPIC);
+    // A root built while another one runs removes itself at its creation, catalogue and all: its
+    // tooth and level templates would only pile up among the prefabs.
+    if (!Tandor::ApplicationManager::isInitialized()) {
+        BuildToothAssets(world, *assets);
+        BuildCatalogue(world, *assets);
+    }
     return assets;
 }
 
@@ -41,7 +49,7 @@ void BuildApplicationRoot(engine::Scene& scene) {
     auto& root = scene.CreateObject("ApplicationManager");
     auto& manager = root.AddComponent<Tandor::ApplicationManager>();
     manager.m_gameConfig = MakeConfig();
-    manager.m_gameAssets = MakeAssets();
+    manager.m_gameAssets = MakeAssets(scene.GetWorld());
     manager.m_gameDatas = std::make_shared<Tandor::GameDatas>(
         platform.DataDirectory(), platform.Preferences(), manager.m_gameAssets, manager.m_gameConfig);
     manager.m_ratePrompt = &root.AddComponent<engine::RatePrompt>();

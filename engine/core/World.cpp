@@ -29,6 +29,12 @@ void World::ForEachLive(F&& step) {
     }
 }
 
+// By index: a subsystem created during a phase (the first collider, the first tween) joins at once
+// without invalidating the walk.
+void World::RunSubsystems(void (Subsystem::*phase)(World&)) {
+    for (std::size_t i = 0; i < m_subsystems.size(); ++i) (m_subsystems[i].get()->*phase)(*this);
+}
+
 void World::RunFrame(float unscaledDelta, double realTime) {
     Time& t = m_time;
     ++t.frameCount;
@@ -44,7 +50,7 @@ void World::RunFrame(float unscaledDelta, double realTime) {
         ForEachLive([](Component& c) {
             if (c.m_started) c.OnFixedUpdate();
         });
-        for (const auto& s : m_subsystems) s->OnPhysicsStep(*this);
+        RunSubsystems(&Subsystem::OnPhysicsStep);
     }
     t.inFixedStep = false;
     t.deltaTime = scaled;
@@ -52,7 +58,7 @@ void World::RunFrame(float unscaledDelta, double realTime) {
     t.unscaledTime += t.unscaledDeltaTime;
     t.smoothDeltaTime = t.frameCount == 1 ? scaled : t.smoothDeltaTime + (scaled - t.smoothDeltaTime) * 0.2f;
 
-    for (const auto& s : m_subsystems) s->OnInput(*this);
+    RunSubsystems(&Subsystem::OnInput);
     ForEachLive([](Component& c) {
         if (c.m_started) return;
         c.m_started = true;
@@ -61,13 +67,13 @@ void World::RunFrame(float unscaledDelta, double realTime) {
     ForEachLive([](Component& c) {
         if (c.m_started) c.OnUpdate();
     });
-    for (const auto& s : m_subsystems) s->OnUpdate(*this);
+    RunSubsystems(&Subsystem::OnUpdate);
     m_coroutines.ResumeTimed();
     ForEachLive([](Component& c) {
         if (c.m_started) c.OnLateUpdate();
     });
-    for (const auto& s : m_subsystems) s->OnLateUpdate(*this);
-    for (const auto& s : m_subsystems) s->OnRender(*this);
+    RunSubsystems(&Subsystem::OnLateUpdate);
+    RunSubsystems(&Subsystem::OnRender);
     m_coroutines.ResumeEndOfFrame();
     FlushDestructions();
 
@@ -130,7 +136,21 @@ void World::DontDestroyOnLoad(Object& object) {
 Object& World::Instantiate(const Object& original, Object* parent) {
     ++m_buildDepth;
     CloneMap map;
-    Object& copy = CloneTree(original, parent, map);
+    Object& copy = CloneTree(original, parent, *m_activeScene, map);
+    RemapTree(copy, map);
+    --m_buildDepth;
+    if (copy.ActiveInHierarchy()) Activate(copy);
+    return copy;
+}
+
+Object& World::InstantiatePrefab(const Object& original) {
+    CloneMap map;
+    Object& copy = CloneTree(original, nullptr, *m_prefabScene, map); // inert: nothing is created
+    RemapTree(copy, map);
+    return copy;
+}
+
+void World::RemapTree(Object& copy, const CloneMap& map) {
     std::vector<Object*> pending{&copy};
     while (!pending.empty()) {
         Object* o = pending.back();
@@ -138,13 +158,10 @@ Object& World::Instantiate(const Object& original, Object* parent) {
         for (const auto& c : o->m_components) c->RemapReferences(map);
         for (const auto& child : o->m_children) pending.push_back(child.get());
     }
-    --m_buildDepth;
-    if (copy.ActiveInHierarchy()) Activate(copy);
-    return copy;
 }
 
-Object& World::CloneTree(const Object& original, Object* parent, CloneMap& map) {
-    Object& copy = parent ? parent->CreateChild(original.m_name) : m_activeScene->CreateObject(original.m_name);
+Object& World::CloneTree(const Object& original, Object* parent, Scene& scene, CloneMap& map) {
+    Object& copy = parent ? parent->CreateChild(original.m_name) : scene.CreateObject(original.m_name);
     map.Add(&original, &copy);
     copy.m_tag = original.m_tag;
     copy.m_active = original.m_active;
@@ -161,7 +178,7 @@ Object& World::CloneTree(const Object& original, Object* parent, CloneMap& map) 
         map.Add(component.get(), cloned.get());
         copy.Attach(std::move(cloned));
     }
-    for (const auto& child : original.m_children) CloneTree(*child, &copy, map);
+    for (const auto& child : original.m_children) CloneTree(*child, &copy, scene, map);
     return copy;
 }
 

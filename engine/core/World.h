@@ -58,6 +58,9 @@ public:
     // the copy's creation hooks run at once when it is active in the hierarchy.
     Object& CreatePrefab(std::string name) { return m_prefabScene->CreateObject(std::move(name)); }
     Object& Instantiate(const Object& original, Object* parent = nullptr);
+    // A new prefab: a copy of `original` like Instantiate's, kept in the prefab store, so content can
+    // derive a template from another one (the original stays untouched).
+    Object& InstantiatePrefab(const Object& original);
     void Destroy(Object& object);             // at the end of the frame
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);    // at once
@@ -98,9 +101,12 @@ private:
     void RunDestroyHooks(Component& component);
     void FlushDestructions();
     void UnloadScene(Scene& scene);
-    Object& CloneTree(const Object& original, Object* parent, class CloneMap& map);
+    // Copies `original` under `parent`, or as a new root of `scene` when there is none.
+    Object& CloneTree(const Object& original, Object* parent, Scene& scene, class CloneMap& map);
+    static void RemapTree(Object& copy, const class CloneMap& map);
     template <class F>
     void ForEachLive(F&& step);
+    void RunSubsystems(void (Subsystem::*phase)(World&));
 
     Platform& m_platform;
     Time m_time;

@@ -26,23 +26,23 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     aspect = CheckedAspect(aspect);
     if (orthographic) {
         const float halfWidth = orthographicSize * aspect;
-        return glm::orthoRH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
+        return glm::orthoLH_NO(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClipPlane,
                                farClipPlane);
     }
-    return glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
 }
 
 glm::mat4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
     const glm::vec3 position = transform.Position();
-    return glm::lookAtRH(position, position + transform.Forward(), transform.Up());
+    return glm::lookAtLH(position, position + transform.Forward(), transform.Up());
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, float screenWidth, float screenHeight) const {
     const glm::vec4 view = ViewMatrix() * glm::vec4(world, 1.f);
     const glm::vec4 clip = ProjectionMatrix(screenWidth / screenHeight) * view;
     const glm::vec2 ndc = clip.w != 0.f ? glm::vec2(clip) / clip.w : glm::vec2(clip);
-    return {(ndc.x + 1.f) * 0.5f * screenWidth, (ndc.y + 1.f) * 0.5f * screenHeight, -view.z};
+    return {(ndc.x + 1.f) * 0.5f * screenWidth, (ndc.y + 1.f) * 0.5f * screenHeight, view.z};
 }
 
 // Built from the view volume directly rather than by unprojecting, which loses precision at the
@@ -53,11 +53,11 @@ Ray Camera::ScreenPointToRay(const glm::vec2& pixel, float screenWidth, float sc
     glm::vec3 start;
     glm::vec3 direction;
     if (orthographic) {
-        start = glm::vec3(ndc * glm::vec2(orthographicSize * aspect, orthographicSize), -nearClipPlane);
-        direction = glm::vec3(0.f, 0.f, -1.f);
+        start = glm::vec3(ndc * glm::vec2(orthographicSize * aspect, orthographicSize), nearClipPlane);
+        direction = glm::vec3(0.f, 0.f, 1.f);
     } else {
         const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-        const glm::vec3 through(ndc * glm::vec2(tanHalf * aspect, tanHalf), -1.f);
+        const glm::vec3 through(ndc * glm::vec2(tanHalf * aspect, tanHalf), 1.f);
         start = through * nearClipPlane;
         direction = glm::normalize(through);
     }

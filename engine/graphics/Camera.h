@@ -1,12 +1,11 @@
 #pragma once
 // A camera, rendered by the world's renderer each frame while enabled, or on demand with Render().
 //
-// Conventions, right-handed like the transforms: the camera looks along its object's +Z
-// (Transform::Forward) with its +Y up. The view matrix is OpenGL's (view space looks down -Z with
-// +X to the right), so the screen's right is the camera's -X: to see the world's XY plane with +X
-// to the right and +Y up, put the camera on +Z and turn it 180 degrees about Y. Projections give
-// OpenGL clip space (depth -1..1). Screen points are pixels from the bottom-left corner. The
-// object's scale does not affect the view.
+// Conventions, left-handed as in most game engines: the camera looks along its object's +Z
+// (Transform::Forward) with its +Y up and its +X to the right of the screen, so a camera at -Z
+// with no rotation sees the world's XY plane with +X right and +Y up. View space keeps +Z forward;
+// projections give OpenGL clip space (depth -1..1), and a renderer culls clockwise front faces.
+// Screen points are pixels from the bottom-left corner. The object's scale does not affect the view.
 
 #include "engine/core/Cloneable.h"
 #include "engine/graphics/Color.h"

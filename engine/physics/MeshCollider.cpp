@@ -156,8 +156,8 @@ const std::vector<MeshCollider::TriangleRun>& MeshCollider::Runs() const {
         m_runBoundsVersion.reset();
     }
     if (m_runBoundsVersion != mesh.Version()) {
-        // A run's bounds take every vertex it uses; indices outside the vertices are left out here
-        // as the triangles using them are when cast against.
+        // A run's bounds hold every vertex it uses; indices past the vertices are skipped, as
+        // their triangles are when cast against.
         const glm::vec3 size = LocalBounds().Size();
         const glm::vec3 padding(kEdgeSlack * std::max({size.x, size.y, size.z}));
         const std::size_t vertexCount = mesh.vertices.size();

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -76,6 +78,77 @@ int MoveMatching(std::vector<Point>& from, std::vector<Point>& to,
     from = std::move(kept);
     return static_cast<int>(to.size() - before);
 }
+
+// The vertices hashed by the cube, a few grouping distances wide, that they lie in, so that grouping
+// is linear in the vertex count: the vertices close to one lie in the cubes that its neighbourhood
+// overlaps (the distance widened by a margin far above the rounding of the distance and of the
+// divisions), and the distance test among them is the exact one. Cube coordinates are packed into
+// one key modulo 2^21 per axis: cubes that far apart share keys, which only adds candidates that
+// the distance test turns down.
+class VertexGrid {
+public:
+    explicit VertexGrid(const std::vector<glm::vec3>& vertices)
+        : m_vertices(vertices), m_keys(vertices.size()), m_next(vertices.size(), kEnd),
+          m_bucketBits(static_cast<int>(std::bit_width(vertices.size())) + 1),
+          m_first(std::size_t{1} << m_bucketBits, kEnd) {
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const glm::vec3& v = vertices[i];
+            if (!IsFinite(v)) continue;
+            m_keys[i] = Key(CellIndex(v.x), CellIndex(v.y), CellIndex(v.z));
+            std::size_t& first = m_first[Bucket(m_keys[i])];
+            m_next[i] = first;
+            first = i;
+        }
+    }
+
+    // Every vertex closer than kSamePosition to vertex `index`, itself included, in index order.
+    std::vector<std::int32_t> Related(std::size_t index) const {
+        std::vector<std::int32_t> related;
+        const glm::vec3& v = m_vertices[index];
+        if (!IsFinite(v)) return related; // a non-finite position is at no distance from anything
+        for (std::int64_t x = CellIndex(v.x - kReach); x <= CellIndex(v.x + kReach); ++x)
+            for (std::int64_t y = CellIndex(v.y - kReach); y <= CellIndex(v.y + kReach); ++y)
+                for (std::int64_t z = CellIndex(v.z - kReach); z <= CellIndex(v.z + kReach); ++z) {
+                    const std::uint64_t key = Key(x, y, z);
+                    for (std::size_t i = m_first[Bucket(key)]; i != kEnd; i = m_next[i])
+                        if (m_keys[i] == key && glm::distance(v, m_vertices[i]) < kSamePosition)
+                            related.push_back(static_cast<std::int32_t>(i));
+                }
+        std::sort(related.begin(), related.end());
+        return related;
+    }
+
+private:
+    static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+    static constexpr double kCellSize = 4.0 * kSamePosition;
+    static constexpr double kReach = 1.001 * kSamePosition;
+    // Far beyond any mesh: positions out there are so coarse that only equal ones are close, and
+    // equal ones share the clamped cell.
+    static constexpr double kCellLimit = 1e15;
+    static constexpr std::uint64_t kAxisMask = (std::uint64_t{1} << 21) - 1;
+
+    static bool IsFinite(const glm::vec3& v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    }
+    static std::int64_t CellIndex(double coordinate) {
+        return static_cast<std::int64_t>(
+            std::clamp(std::floor(coordinate / kCellSize), -kCellLimit, kCellLimit));
+    }
+    static std::uint64_t Key(std::int64_t x, std::int64_t y, std::int64_t z) {
+        return (static_cast<std::uint64_t>(x) & kAxisMask) |
+               (static_cast<std::uint64_t>(y) & kAxisMask) << 21 |
+               (static_cast<std::uint64_t>(z) & kAxisMask) << 42;
+    }
+    std::size_t Bucket(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - m_bucketBits));
+    }
+
+    const std::vector<glm::vec3>& m_vertices;
+    std::vector<std::uint64_t> m_keys; // per vertex, its cube's key
+    std::vector<std::size_t> m_next;   // per vertex, the next vertex of its bucket
+    int m_bucketBits;                  // at least twice as many buckets as vertices
+    std::vector<std::size_t> m_first;  // per bucket, its first vertex
+};
 
 } // namespace
 
@@ -257,12 +330,13 @@ void TeethMeshControler::ResetPointsToMesh() {
     m_unselectPoints.clear();
     if (!m_originalMesh) return;
     const std::vector<glm::vec3>& vertices = m_originalMesh->vertices;
+    const VertexGrid grid(vertices);
     std::vector<bool> listed(vertices.size(), false);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         if (listed[i]) continue;
         Point point;
         point.originalPosition = point.position = vertices[i];
-        point.vertexIndices = FindRelatedVertices(vertices, i);
+        point.vertexIndices = grid.Related(i);
         for (const std::int32_t index : point.vertexIndices)
             listed[static_cast<std::size_t>(index)] = true;
         m_unselectPoints.push_back(std::move(point));
@@ -345,15 +419,6 @@ void TeethMeshControler::ShowSourceMesh() {
         m_meshCollider->sharedMesh = m_originalMesh;
     m_mesh.reset();
     m_vertices.clear();
-}
-
-std::vector<std::int32_t> TeethMeshControler::FindRelatedVertices(const std::vector<glm::vec3>& vertices,
-                                                                  std::size_t index) {
-    std::vector<std::int32_t> related;
-    for (std::size_t i = 0; i < vertices.size(); ++i)
-        if (glm::distance(vertices[index], vertices[i]) < kSamePosition)
-            related.push_back(static_cast<std::int32_t>(i));
-    return related;
 }
 
 } // namespace Tandor

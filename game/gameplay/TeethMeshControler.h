@@ -109,8 +109,6 @@ private:
     std::vector<Point>& PointsOf(EditMode list);
     engine::MeshFilter* Display() const;
     void ShowSourceMesh(); // display and collider back on the source; the live mesh is dropped
-    static std::vector<std::int32_t> FindRelatedVertices(const std::vector<glm::vec3>& vertices,
-                                                         std::size_t index);
 
     std::shared_ptr<engine::Mesh> m_mesh;
     std::shared_ptr<engine::Mesh> m_baseMesh;

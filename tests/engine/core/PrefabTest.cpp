@@ -54,4 +54,29 @@ TEST(PrefabTest, InstanceCopiesTheTreeAndRemapsInnerReferences) {
     EXPECT_NE(prefab.GetComponent<Counted>(), nullptr);
 }
 
+TEST(PrefabTest, PrefabCopyIsAnInertTemplateOfItsOwn) {
+    testing_support::HeadlessWorld w;
+    auto& prefab = w.world->CreatePrefab("tooth");
+    auto& a = prefab.AddComponent<Counted>();
+    a.value = 7;
+    a.partner = &prefab.CreateChild("cavity").AddComponent<Counted>();
+
+    engine::Object& variant = w.world->InstantiatePrefab(prefab);
+    auto* variantA = variant.GetComponent<Counted>();
+    ASSERT_NE(variantA, nullptr);
+    variantA->value = 9;
+    w.Step();
+    EXPECT_FALSE(variant.ActiveInHierarchy());
+    EXPECT_EQ(variant.Parent(), nullptr);
+    EXPECT_EQ(variantA->created, 0) << "a derived template is never created either";
+    EXPECT_EQ(variantA->partner.Get(), variant.FindChild("cavity")->GetComponent<Counted>());
+    EXPECT_EQ(a.value, 7) << "the original keeps its settings";
+    EXPECT_EQ(w.world->ActiveScene().RootCount(), 0u) << "nothing lands in the scene";
+
+    engine::Object& instance = w.world->Instantiate(variant);
+    EXPECT_TRUE(instance.ActiveInHierarchy());
+    EXPECT_EQ(instance.GetComponent<Counted>()->value, 9);
+    EXPECT_EQ(instance.GetComponent<Counted>()->created, 1);
+}
+
 } // namespace

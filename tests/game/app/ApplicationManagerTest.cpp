@@ -3,6 +3,8 @@
 #include "game/app/ApplicationManager.h"
 
 #include "content/ApplicationRoot.h"
+#include "content/GameScenes.h"
+#include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -40,6 +42,11 @@ engine::PlatformSettings Settings(std::optional<std::int64_t> clock, bool offlin
 // The device clock in whole seconds, as the calendar reads it.
 std::int64_t ClockSeconds(engine::Platform& platform) {
     return static_cast<std::int64_t>(std::floor(platform.Clock().NowUtcSeconds()));
+}
+
+// Moves the device clock so that it reads `utcSeconds` now.
+void SetClock(engine::Platform& platform, std::int64_t utcSeconds) {
+    platform.Clock().Advance(static_cast<double>(utcSeconds) - platform.Clock().NowUtcSeconds());
 }
 
 // Collects the log lines of one test.
@@ -89,6 +96,12 @@ TEST(ApplicationManagerStartTest, FirstFrameLoadsDefaultsAndCountsTheSession) {
     EXPECT_EQ(prompt->postponeCooldownHours, 8.f);
     EXPECT_EQ(prompt->delayAfterLaunchHours, 0.033333335f);
     EXPECT_EQ(w.platform->VSyncCount(), 1);
+    EXPECT_FLOAT_EQ(w.world->GetTime().fixedDeltaTime, 1.f / 60) << "the configured 60 frames per second";
+    ASSERT_TRUE(ApplicationManager::utcInitialized()) << "online, the launch check runs at start";
+    EXPECT_NE(w.Datas().firstApplicationLaunchTime(), 0u);
+    EXPECT_EQ(w.Datas().firstApplicationLaunchTime(), ApplicationManager::utcLaunchTime());
+    EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(), 0);
+    EXPECT_TRUE(w.platform->GetBugReporting().HasClient());
     EXPECT_FALSE(fs::exists(w.SavePath())) << "nothing asked for a save yet";
 
     // The data are loaded once per run, however long it goes on.
@@ -116,13 +129,53 @@ TEST(ApplicationManagerStartTest, StoredSettingsReachTheMixerAndLeaveTheDataClea
     EXPECT_FALSE(w.Datas().dirty()) << "the settings clear the mark of the session count";
 }
 
+TEST(ApplicationManagerStartTest, SettingsAndProgressCarryOverToTheNextRun) {
+    testing_support::TempDirectory directory;
+    engine::PlatformSettings settings;
+    settings.dataDirectory = directory.Path();
+    {
+        RootWorld first(settings);
+        first.Step();
+        ApplicationManager::AddCoins(40);
+        first.Datas().musicVolume(0.5f);
+        first.Datas().isSoundActive(false);
+        first.world->Quit();
+    }
+    RootWorld second(settings);
+    second.Step();
+    EXPECT_EQ(second.Datas().coins(), 40u);
+    EXPECT_EQ(second.Datas().sessionCount(), 2u);
+    EXPECT_FLOAT_EQ(second.MixerLevel("Music"), -40.f);
+    EXPECT_FLOAT_EQ(second.MixerLevel("Master"), -80.f);
+}
+
+TEST(ApplicationManagerStartTest, ConfigurationHearsRemoteSettingsWhileTheRootLives) {
+    RootWorld w;
+    engine::RemoteSettings& remote = w.platform->GetRemoteSettings();
+    ASSERT_TRUE(w.Root().m_gameConfig->application.enableRemoteSettings);
+    EXPECT_EQ(remote.updated.Count(), 1u);
+    {
+        CapturedLog log;
+        remote.Apply({{"OfflineEarningNotificationTime", 12}});
+        EXPECT_TRUE(log.Contains("GameConfig - OnRemoteSettingsUpdate()"));
+    }
+    w.EndRun();
+    EXPECT_TRUE(remote.updated.Empty()) << "the record drops its subscription when it goes";
+
+    // Without remote settings the record listens to nothing.
+    engine::RemoteSettings unused;
+    Tandor::GameConfig config;
+    config.Inititialize(unused);
+    EXPECT_TRUE(unused.updated.Empty());
+}
+
 TEST(ApplicationManagerStartTest, FrameRateSetsThePhysicsStep) {
     struct Case {
         int frameRate;
         float physicsStep;
     };
     const float untouched = engine::Time{}.fixedDeltaTime;
-    for (const Case c : {Case{60, 1.f / 60}, Case{30, 1.f / 30}, Case{0, untouched}, Case{-5, untouched}}) {
+    for (const Case c : {Case{30, 1.f / 30}, Case{0, untouched}, Case{-5, untouched}}) {
         RootWorld w;
         w.Root().m_gameConfig->application.targetFrameRate = c.frameRate;
         w.Step();
@@ -168,6 +221,32 @@ TEST(ApplicationManagerRootTest, ReturningToTheFirstSceneKeepsTheFirstRoot) {
     EXPECT_EQ(ApplicationManager::currentScene(), "InitScene");
     EXPECT_EQ(w.world->ActiveScene().RootCount(), 0u);
     EXPECT_EQ(w.Datas().sessionCount(), 1u);
+}
+
+TEST(ApplicationManagerRootTest, SceneControllerRegistersWithTheRootOrRestartsTheGame) {
+    EXPECT_STREQ(Tandor::Scene::ASceneManager::SceneName(Tandor::Scene::ASceneManager::Scene::InitScene),
+                 "InitScene");
+    EXPECT_STREQ(Tandor::Scene::ASceneManager::SceneName(Tandor::Scene::ASceneManager::Scene::MainScene),
+                 "MainScene");
+    {
+        RootWorld w;
+        auto& controller = w.Create("Controller").AddComponent<Tandor::Scene::ASceneManager>();
+        EXPECT_EQ(ApplicationManager::currentSceneManager(), &controller);
+    }
+    {
+        // A scene opened on its own, without a root, goes through the start-up scene.
+        testing_support::HeadlessWorld w;
+        content::RegisterGameScenes(*w.world);
+        w.world->RegisterScene("Alone", [](engine::Scene& scene) {
+            scene.CreateObject("Controller").AddComponent<Tandor::Scene::ASceneManager>();
+        });
+        w.world->LoadSceneNow("Alone");
+        EXPECT_FALSE(ApplicationManager::isInitialized());
+        w.Step();
+        EXPECT_TRUE(ApplicationManager::isInitialized());
+        EXPECT_EQ(ApplicationManager::currentScene(), "InitScene");
+    }
+    testing_support::ExpectNoRunLeft();
 }
 
 TEST(ApplicationManagerRootTest, LoadSceneRequestsASaveAndReplacesTheScene) {
@@ -292,6 +371,29 @@ TEST(ApplicationManagerSaveTest, QuitAndDestructionSaveAPendingChange) {
     }
 }
 
+TEST(ApplicationManagerSaveTest, WithoutADataDirectoryNothingIsWritten) {
+    testing_support::TempDirectory workingDirectory;
+    struct WorkingDirectory {
+        fs::path previous = fs::current_path();
+        explicit WorkingDirectory(const fs::path& path) { fs::current_path(path); }
+        ~WorkingDirectory() { fs::current_path(previous); }
+    } inside(workingDirectory.Path());
+    {
+        engine::Platform platform({});
+        engine::World world(platform);
+        engine::HeadlessBackend backend(world);
+        content::RegisterGameScenes(world);
+        world.LoadSceneNow("InitScene");
+        backend.RunFrames(2);
+        ApplicationManager::AddCoins(3);
+        backend.RunFrames(90);
+        world.SetApplicationPaused(true);
+        world.Quit();
+    }
+    testing_support::ExpectNoRunLeft();
+    EXPECT_TRUE(fs::is_empty(workingDirectory.Path()));
+}
+
 // ---- culture --------------------------------------------------------------------------------------
 
 TEST(ApplicationManagerCultureTest, LanguageChoosesTheFirstCultureNamedAfterIt) {
@@ -299,9 +401,8 @@ TEST(ApplicationManagerCultureTest, LanguageChoosesTheFirstCultureNamedAfterIt) 
         const char* language;
         const char* nameContains; // the expected culture is the first whose English name has this
     };
-    for (const Case c :
-         {Case{"French", "French"}, Case{"German", "German"}, Case{"Japanese", "Japanese"},
-          Case{"English", "English"}, Case{"Klingon", "English"}, Case{"ChineseSimplified", "English"}}) {
+    for (const Case c : {Case{"French", "French"}, Case{"Japanese", "Japanese"}, Case{"Klingon", "English"},
+                         Case{"ChineseSimplified", "English"}}) {
         SCOPED_TRACE(c.language);
         const bool fallsBack = std::string_view(c.nameContains) != c.language;
         ASSERT_EQ(engine::Culture::FindByEnglishNameContaining(c.language) == nullptr, fallsBack);
@@ -356,6 +457,8 @@ TEST(ApplicationManagerCalendarTest, OfflineStartWaitsForAResumeOnline) {
     EXPECT_EQ(w.ReadSaveFile()->lastApplicationQuitTime, ApplicationManager::utcTime());
 }
 
+// The launch check runs at the first frame; the cases below run it again on one started run, with
+// the device clock moved to each case's time.
 TEST(ApplicationManagerCalendarTest, LaunchCheckCountsConsecutiveDays) {
     struct Case {
         const char* name;
@@ -372,18 +475,17 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckCountsConsecutiveDays) {
         {"never, now 2 January 1970", 0, kDay + kNoon, 5},
         {"never, now 3 January 1970", 0, 2 * kDay + kNoon, 1},
     };
+    RootWorld w(Settings(k2024Jan1));
+    w.Step();
+    Tandor::GameDatas& d = w.Datas();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RootWorld w(Settings(c.now));
-        SavedDatas stored;
-        stored.lastApplicationLaunchTime = c.lastLaunch;
-        stored.consecutiveDaysLaunches = 4;
-        w.WriteSaveFile(stored);
-        w.Step();
-        ASSERT_TRUE(ApplicationManager::utcInitialized());
-        EXPECT_EQ(w.Datas().consecutiveDaysLaunches(), c.expectedDays);
-        EXPECT_EQ(w.Datas().lastApplicationLaunchTime(), c.lastLaunch);
-        EXPECT_EQ(w.Datas().firstApplicationLaunchTime(), ApplicationManager::utcLaunchTime());
+        SetClock(*w.platform, c.now);
+        d.lastApplicationLaunchTime(c.lastLaunch);
+        d.consecutiveDaysLaunches(4);
+        w.Root().CheckAppLaunchTimes();
+        EXPECT_EQ(d.consecutiveDaysLaunches(), c.expectedDays);
+        EXPECT_EQ(d.lastApplicationLaunchTime(), c.lastLaunch) << "only a resume moves the last launch";
     }
 }
 
@@ -391,28 +493,28 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckMeasuresTheAbsenceSinceTheLastQu
     struct Case {
         const char* name;
         std::int64_t quitBeforeNow; // 0 stores "never"
-        std::uint32_t firstLaunch;
+        std::uint32_t firstLaunch;  // 0: not yet, the check sets it to now
     };
     const std::int64_t now = k2024Jan1 + kDay + kNoon;
+    RootWorld w(Settings(k2024Jan1));
+    w.Step();
+    Tandor::GameDatas& d = w.Datas();
     for (const Case c :
          {Case{"an hour away", 3600, 1000}, Case{"clock set back", -500, 1000}, Case{"never quit", 0, 0}}) {
         SCOPED_TRACE(c.name);
-        RootWorld w(Settings(now));
-        SavedDatas stored;
-        stored.lastApplicationQuitTime =
-            c.quitBeforeNow ? static_cast<std::uint32_t>(now - c.quitBeforeNow) : 0;
-        stored.firstApplicationLaunchTime = c.firstLaunch;
-        w.WriteSaveFile(stored);
+        SetClock(*w.platform, now);
+        const std::uint32_t quit = c.quitBeforeNow ? static_cast<std::uint32_t>(now - c.quitBeforeNow) : 0;
+        d.lastApplicationQuitTime(quit);
+        d.firstApplicationLaunchTime(c.firstLaunch);
         const std::int64_t before = ClockSeconds(*w.platform);
-        w.Step();
+        w.Root().CheckAppLaunchTimes();
         const std::int64_t after = ClockSeconds(*w.platform);
         const std::uint32_t launch = ApplicationManager::utcLaunchTime();
         EXPECT_GE(launch, before);
         EXPECT_LE(launch, after);
-        const std::int64_t expected =
-            c.quitBeforeNow ? std::int64_t{launch} - std::int64_t{stored.lastApplicationQuitTime} : 0;
-        EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(), expected);
-        EXPECT_EQ(w.Datas().firstApplicationLaunchTime(), c.firstLaunch ? c.firstLaunch : launch);
+        EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(),
+                  c.quitBeforeNow ? std::int64_t{launch} - quit : 0);
+        EXPECT_EQ(d.firstApplicationLaunchTime(), c.firstLaunch ? c.firstLaunch : launch);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/GameConfig.h"
 #include "game/app/GameDatas.h"
-#include "game/app/PlayerPrefKey.h"
 
 #include "support/RootWorld.h"
 
@@ -180,8 +179,13 @@ TEST_F(WalletTest, SaveWritesOnlyDirtyDataAndAFailedSaveStaysDirty) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->coins, 42u);
     EXPECT_FALSE(datas().dirty());
-    EXPECT_EQ(w.platform->Preferences().GetFloat(Tandor::PlayerPrefKey::MusicVolume, -1.f), 1.f)
-        << "the settings are written with the record";
+    // The settings are written with the record, under the keys that stored files already use.
+    const engine::PreferenceStore& store = w.platform->Preferences();
+    for (const char* key : {"muM46mbgv4674mblh353", "kb457hfj343jbj3535l2", "sfg57d3g496z8edf32g1sdhs"})
+        EXPECT_EQ(store.GetInt(key, -1), 1) << key;
+    EXPECT_EQ(store.GetInt("mihsd5fg74df2gh1df5g7h", -1), 0);
+    EXPECT_EQ(store.GetFloat("387649jvukg3563jv2gvhjkh", -1.f), 1.f);
+    EXPECT_EQ(store.GetFloat("35ljnmh3546754jkbj078jh", -1.f), 1.f);
 
     fs::remove(w.SavePath());
     datas().SaveDatas();

@@ -16,7 +16,9 @@ std::size_t WhiteCount(const engine::Texture2D& texture) {
     return Tandor::Color32Ext::CountEqual(texture.Pixels(), kWhite);
 }
 
-void Stained(Tandor::Teeth& t) { t.m_useCleaning = true; }
+void Stained(Tandor::Teeth& t) {
+    t.m_useCleaning = true;
+}
 
 TEST(PaintingTest, TheMarkIsCountedAtTheNextHitAndItsCorePaintsPureWhite) {
     ToothWorld w;
@@ -50,11 +52,12 @@ TEST(PaintingTest, MovingToAnotherToothCommitsAndGivesTheFirstItsOwnTextureBack)
     EXPECT_GT(WhiteCount(*a.StainTexture()), 0u) << "A keeps its painting";
     EXPECT_EQ(b.material()->mainTexture(), w.painter->canvasTexture);
     EXPECT_EQ(w.painter->baseMaterial->mainTexture(), b.StainTexture());
-    EXPECT_EQ(w.game->LastTouchedTeeth(), &b);
+    EXPECT_EQ(w.game->lastTouchedTeeth(), &b);
 
-    w.game->CloseOpenTooth(false);
+    w.game->ChangeActivity(Tandor::Activity::Cleaning, Tandor::Activity::None); // the cleaning is running
+    w.game->ChangeActivity(Tandor::Activity::End, Tandor::Activity::None);      // and ends: B is closed
     EXPECT_EQ(b.material()->mainTexture(), b.StainTexture());
-    EXPECT_EQ(w.game->LastTouchedTeeth(), nullptr);
+    EXPECT_EQ(w.game->lastTouchedTeeth(), nullptr);
 }
 
 TEST(PaintingTest, AToothThatIsNoTargetHidesTheTeethBehindIt) {
@@ -64,14 +67,15 @@ TEST(PaintingTest, AToothThatIsNoTargetHidesTheTeethBehindIt) {
     glm::vec3 uv;
     front.ActivateRaycastTarget(false);
     EXPECT_FALSE(w.game->HitTestUVPositionleaning(uv, w.AimAt({0, 0, 0})));
-    EXPECT_EQ(w.game->LastTouchedTeeth(), nullptr);
+    EXPECT_EQ(w.game->lastTouchedTeeth(), nullptr);
     EXPECT_FLOAT_EQ(behind.CleaningCompletion, 0.f);
     EXPECT_FALSE(w.game->HitTestUVPositionleaning(uv, w.AimAt({0.5f, 0, 0}))) << "nothing there";
 }
 
 TEST(PaintingTest, EngravingPaintsInThePatternsTilingAndOffset) {
     ToothWorld w;
-    auto& tooth = w.AddTooth({0, 0, 0}, [](Tandor::Teeth& t) { t.SetEngraveTexture(testing_support::SolidTexture(kWhite)); });
+    auto& tooth = w.AddTooth(
+        {0, 0, 0}, [](Tandor::Teeth& t) { t.SetEngraveTexture(testing_support::SolidTexture(kWhite)); });
     tooth.engravingMaterial()->mainTextureScale = {2, 2};
     tooth.engravingMaterial()->mainTextureOffset = {0.5f, 0};
     glm::vec3 uv;
@@ -80,7 +84,8 @@ TEST(PaintingTest, EngravingPaintsInThePatternsTilingAndOffset) {
     EXPECT_NEAR(uv.y, 0.5f, 1e-4f);
     EXPECT_EQ(tooth.engravingMaterial()->GetTexture("_MaskTex"), w.painter->canvasTexture);
     EXPECT_EQ(w.painter->baseMaterial->mainTexture(), tooth.MaskTexture());
-    w.game->CloseOpenTooth(true);
+    w.game->ChangeActivity(Tandor::Activity::Engraving, Tandor::Activity::None);
+    w.game->ChangeActivity(Tandor::Activity::End, Tandor::Activity::None);
     EXPECT_EQ(tooth.engravingMaterial()->GetTexture("_MaskTex"), tooth.MaskTexture());
 }
 

@@ -10,8 +10,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -344,6 +348,49 @@ TEST_F(TeethMeshControlerTest, UnselectingPutsPointsBackOnTheSourceMesh) {
     EXPECT_EQ(tooth.CurrentMesh()->vertices[3], glm::vec3(1, 0, 0));
     EXPECT_EQ(tooth.CurrentMesh()->vertices[4], glm::vec3(1, 1, -1));
     EXPECT_EQ(tooth.cavitySelectedPoints().size(), 3u);
+}
+
+// Grouping is bucketed for speed; it must list exactly what comparing every pair lists, also for
+// clouds dense around the tolerance (chains, cube borders), far from the origin and non-finite.
+TEST_F(TeethMeshControlerTest, GroupingMatchesComparingEveryPair) {
+    const auto bruteForce = [](const std::vector<glm::vec3>& vertices) {
+        std::vector<Indices> groups;
+        std::vector<bool> listed(vertices.size(), false);
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            if (listed[i]) continue;
+            Indices group;
+            for (std::size_t j = 0; j < vertices.size(); ++j)
+                if (glm::distance(vertices[i], vertices[j]) < 0.0001f)
+                    group.push_back(static_cast<std::int32_t>(j));
+            for (const std::int32_t index : group)
+                listed[static_cast<std::size_t>(index)] = true;
+            groups.push_back(group);
+        }
+        return groups;
+    };
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-0.0008f, 0.0008f);
+    std::uniform_int_distribution<int> step(-6, 6);
+    const float inf = std::numeric_limits<float>::infinity();
+    std::vector<glm::vec3> vertices{
+        {inf, 0, 0}, {std::nanf(""), 0, 0}, {inf, 0, 0}, {3e30f, 0, 0}, {3e30f, 0, 0}};
+    for (const glm::vec3 centre : {glm::vec3(0), glm::vec3(-1000.f, 2.5f, 0.125f)}) {
+        for (int i = 0; i < 800; ++i) // about one neighbour within the tolerance each
+            vertices.push_back(centre + glm::vec3(spread(random), spread(random), spread(random)));
+        for (int i = 0; i < 200; ++i) // on a lattice of half the tolerance: exact ties and chains
+            vertices.push_back(centre + 0.00005f * glm::vec3(step(random), step(random), step(random)));
+    }
+    auto& prefab = w.world->CreatePrefab("tooth");
+    prefab.AddComponent<engine::MeshFilter>().sharedMesh = MakeMesh(vertices);
+    auto& tooth = prefab.AddComponent<TeethMeshControler>();
+    tooth.Init();
+
+    std::vector<Indices> groups;
+    for (const Point& point : tooth.unselectPoints())
+        groups.push_back(point.vertexIndices);
+    EXPECT_EQ(groups, bruteForce(vertices));
+    EXPECT_GT(std::count_if(groups.begin(), groups.end(), [](const Indices& g) { return g.size() > 1; }), 100)
+        << "the cloud is dense enough to group";
 }
 
 } // namespace

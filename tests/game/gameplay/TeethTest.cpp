@@ -13,7 +13,8 @@ namespace {
 const engine::Color32 kWhite{255, 255, 255, 255};
 
 void PaintWhite(engine::Texture2D& texture, int count, engine::Color32 color = kWhite, int from = 0) {
-    for (int i = from; i < from + count; ++i) texture.Pixels()[static_cast<std::size_t>(i)] = color;
+    for (int i = from; i < from + count; ++i)
+        texture.Pixels()[static_cast<std::size_t>(i)] = color;
 }
 
 TEST(TeethTest, FirstFrameGivesTheToothItsOwnMaterialsAndStainTexture) {
@@ -26,7 +27,8 @@ TEST(TeethTest, FirstFrameGivesTheToothItsOwnMaterialsAndStainTexture) {
     EXPECT_EQ(a.material()->name, a.GetObject().Name() + "_mat");
     EXPECT_NE(a.material(), b.material());
     EXPECT_EQ(Tandor::Color32Ext::CountEqual(a.StainTexture()->Pixels(), kWhite), 0u) << "stained";
-    EXPECT_EQ(Tandor::Color32Ext::CountEqual(b.StainTexture()->Pixels(), kWhite), 65536u) << "no cleaning: clean";
+    EXPECT_EQ(Tandor::Color32Ext::CountEqual(b.StainTexture()->Pixels(), kWhite), 65536u)
+        << "no cleaning: clean";
 }
 
 TEST(TeethTest, CleanAboveTheWhiteShareOnly) {
@@ -56,7 +58,8 @@ TEST(TeethTest, CleanAboveTheWhiteShareOnly) {
 TEST(TeethTest, EngravedAboveThreeQuartersOnly) {
     for (const int white : {49152, 49153}) { // exactly 75 % of 65,536, then one more
         ToothWorld w;
-        auto& tooth = w.AddTooth({0, 0, 0}, [](Tandor::Teeth& t) { t.SetEngraveTexture(testing_support::SolidTexture(kWhite)); });
+        auto& tooth = w.AddTooth(
+            {0, 0, 0}, [](Tandor::Teeth& t) { t.SetEngraveTexture(testing_support::SolidTexture(kWhite)); });
         ASSERT_NE(tooth.MaskTexture(), nullptr);
         PaintWhite(*tooth.MaskTexture(), white);
         tooth.CalculateEngravingCompletion();
@@ -66,7 +69,8 @@ TEST(TeethTest, EngravedAboveThreeQuartersOnly) {
 }
 
 // Selects the first `count` points of the square into a list and moves them 0.01 out along -Z.
-std::function<void(Tandor::TeethMeshControler&)> Points(Tandor::TeethMeshControler::EditMode list, int count) {
+std::function<void(Tandor::TeethMeshControler&)> Points(Tandor::TeethMeshControler::EditMode list,
+                                                        int count) {
     return [=](Tandor::TeethMeshControler& c) {
         int selected = 0;
         c.SelectPoints([&](const Tandor::TeethMeshControler::Point&) { return selected++ < count; }, list);
@@ -110,7 +114,8 @@ TEST(TeethTest, CuttingCompletionFreezesAtItsFirstValueOfNinetyFivePercent) {
     }
     ASSERT_GE(frozen, 0.95f);
     EXPECT_FLOAT_EQ(tooth.CuttingCompletion, frozen);
-    for (float p : tooth.m_teethMeshController->GetCuttingProgression()) EXPECT_FLOAT_EQ(p, 1.f);
+    for (float p : tooth.m_teethMeshController->GetCuttingProgression())
+        EXPECT_FLOAT_EQ(p, 1.f);
     EXPECT_TRUE(tooth.m_cleanParticles->IsPlaying());
 }
 
@@ -136,7 +141,8 @@ TEST(TeethTest, RemovalTintFromTheFirstFrameAndReplacementUntags) {
 
 TEST(TeethTest, BlinkingTintsAndStopsWhite) {
     ToothWorld w;
-    auto& tooth = w.AddTooth({0, 0, 0}, [](Tandor::Teeth& t) { t.SetEngraveTexture(testing_support::SolidTexture(kWhite)); });
+    auto& tooth = w.AddTooth(
+        {0, 0, 0}, [](Tandor::Teeth& t) { t.SetEngraveTexture(testing_support::SolidTexture(kWhite)); });
     tooth.StartBlinking();
     tooth.StartEngravePreviewBlinking();
     w.Step(30);

@@ -61,7 +61,12 @@ ToothWorld::ToothWorld() : GameWorld(ToothAssets()) {
 }
 
 engine::Object& ToothWorld::MakeToothPrefab(const std::function<void(Tandor::TeethMeshControler&)>& author) {
-    auto& prefab = world->CreatePrefab("tooth" + std::to_string(prefabs++));
+    return testing_support::MakeToothPrefab(*world, "tooth" + std::to_string(prefabs++), author);
+}
+
+engine::Object& MakeToothPrefab(engine::World& world, const std::string& name,
+                                const std::function<void(Tandor::TeethMeshControler&)>& author) {
+    auto& prefab = world.CreatePrefab(name);
     auto mesh = Square();
     prefab.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
     auto& renderer = prefab.AddComponent<engine::MeshRenderer>();

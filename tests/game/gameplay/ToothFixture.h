@@ -11,6 +11,11 @@
 
 namespace testing_support {
 
+// A tooth template in `world`: a square of 0.1 x 0.1 facing -Z with the components of a real tooth;
+// `author` may select and edit deformation points before it is used.
+engine::Object& MakeToothPrefab(engine::World& world, const std::string& name,
+                                const std::function<void(Tandor::TeethMeshControler&)>& author = {});
+
 struct ToothWorld : GameWorld {
     ToothWorld();
 

@@ -1,0 +1,20 @@
+#pragma once
+// Scene-wide render settings of a world: the background (sky) material the level shows behind
+// everything. The level loader sets it; the renderer reads it.
+
+#include "engine/core/Subsystem.h"
+
+#include <memory>
+
+namespace engine {
+
+class Material;
+
+class RenderSettings : public Subsystem {
+public:
+    static RenderSettings& Of(World& world); // created on first use
+
+    std::shared_ptr<Material> backgroundMaterial; // none: no background
+};
+
+} // namespace engine

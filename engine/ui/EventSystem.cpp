@@ -1,0 +1,134 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// The live components of `object` implementing Handler, taken before any is called: a handler may
+// change the object's components.
+template <class Handler>
+std::vector<Ref<Component>> HandlersOf(const Object& object) {
+    std::vector<Ref<Component>> found;
+    for (Component* c : object.GetComponents<Component>())
+        if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c)) found.emplace_back(c);
+    return found;
+}
+
+// The first object from `from` up its parents with a handler of this kind; none when none.
+template <class Handler>
+Object* FindHandler(Object* from) {
+    for (Object* o = from; o; o = o->Parent())
+        if (!HandlersOf<Handler>(*o).empty()) return o;
+    return nullptr;
+}
+
+template <class Handler, class Call>
+void Send(const Ref<Object>& target, Call call) {
+    if (!target) return;
+    for (const Ref<Component>& c : HandlersOf<Handler>(*target))
+        if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Handler*>(c.Get()));
+}
+
+} // namespace
+
+EventSystem& EventSystem::Of(World& world) {
+    if (auto* existing = world.GetSubsystem<EventSystem>()) return *existing;
+    Input::Of(world); // input must be applied before the event system dispatches it
+    return world.AddSubsystem(std::make_unique<EventSystem>());
+}
+
+void EventSystem::Add(Graphic& graphic) {
+    if (std::find(m_graphics.begin(), m_graphics.end(), &graphic) == m_graphics.end())
+        m_graphics.push_back(&graphic);
+}
+
+void EventSystem::Remove(Graphic& graphic) {
+    std::erase(m_graphics, &graphic);
+}
+
+Graphic* EventSystem::RaycastTopmost(glm::vec2 pixel) const {
+    Graphic* top = nullptr;
+    for (Graphic* g : m_graphics)
+        if (g->raycastTarget && (!top || g->sortingOrder >= top->sortingOrder) &&
+            g->ContainsScreenPoint(pixel))
+            top = g;
+    return top;
+}
+
+Object* EventSystem::HitObject(glm::vec2 pixel) const {
+    Graphic* hit = RaycastTopmost(pixel);
+    return hit ? &hit->GetObject() : nullptr;
+}
+
+void EventSystem::OnInput(World& world) {
+    for (const PointerChange& change : Input::Of(world).PointerChanges()) {
+        switch (change.kind) {
+        case PointerChange::Kind::Press:
+            Press(change);
+            break;
+        case PointerChange::Kind::Move:
+            Move(change);
+            break;
+        case PointerChange::Kind::Release:
+            Release(change);
+            break;
+        }
+    }
+}
+
+void EventSystem::Press(const PointerChange& change) {
+    Object* hit = HitObject(change.position);
+    Pointer& p = m_pointers[change.id];
+    p = Pointer{change.position,
+                change.position,
+                FindHandler<IPointerUpHandler>(hit),
+                FindHandler<IPointerClickHandler>(hit),
+                FindHandler<IDragHandler>(hit),
+                false};
+    const PointerEventData event{change.id, change.position, glm::vec2(0.f), change.position, false};
+    Send<IPointerDownHandler>(FindHandler<IPointerDownHandler>(hit),
+                              [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
+}
+
+void EventSystem::Move(const PointerChange& change) {
+    const auto it = m_pointers.find(change.id);
+    if (it == m_pointers.end()) return;
+    Pointer& p = it->second;
+    const glm::vec2 delta = change.position - p.lastPosition;
+    p.lastPosition = change.position;
+    if (!p.dragged) return;
+    const bool startsDrag = !p.dragging && glm::length(change.position - p.pressPosition) >=
+                                               static_cast<float>(pixelDragThreshold);
+    if (startsDrag) p.dragging = true;
+    if (!p.dragging) return;
+    const PointerEventData event{change.id, change.position, delta, p.pressPosition, true};
+    if (startsDrag) Send<IBeginDragHandler>(p.dragged, [&](IBeginDragHandler& h) { h.OnBeginDrag(event); });
+    Send<IDragHandler>(p.dragged, [&](IDragHandler& h) { h.OnDrag(event); });
+}
+
+void EventSystem::Release(const PointerChange& change) {
+    const auto it = m_pointers.find(change.id);
+    if (it == m_pointers.end()) return;
+    const Pointer p = it->second;
+    m_pointers.erase(it);
+    const PointerEventData event{change.id, change.position, glm::vec2(0.f), p.pressPosition, p.dragging};
+    Send<IPointerUpHandler>(p.released, [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
+    if (p.dragging) {
+        Send<IEndDragHandler>(p.dragged, [&](IEndDragHandler& h) { h.OnEndDrag(event); });
+    } else if (p.clicked &&
+               FindHandler<IPointerClickHandler>(HitObject(change.position)) == p.clicked.Get()) {
+        Send<IPointerClickHandler>(p.clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// Routes the pointer to the UI. At the end of the input phase (after Input has applied the frame's
+// events, before the per-frame steps), the frame's pointer changes are dispatched in feeding order to
+// the topmost Graphic under the pointer, and from there to the first object up its hierarchy with an
+// active, enabled component implementing the handler (EventHandlers.h):
+//   press   -> IPointerDownHandler. The objects for release, click and drag are chosen here.
+//   move    -> once the pointer is pixelDragThreshold pixels away from its press, IBeginDragHandler,
+//              then IDragHandler on this and every later move (delta: since the previous event).
+//   release -> IPointerUpHandler of the object chosen at the press, wherever the pointer is; then
+//              IEndDragHandler when dragging, or IPointerClickHandler when released over the object
+//              chosen at the press and it never dragged.
+// Order of graphics: Graphic::sortingOrder, then the order they were enabled (a later canvas
+// hierarchy will refine this in RaycastTopmost).
+
+#include "engine/core/Ref.h"
+#include "engine/core/Subsystem.h"
+#include "engine/input/Input.h"
+
+#include <glm/vec2.hpp>
+
+#include <map>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+class Object;
+class World;
+
+class EventSystem : public Subsystem {
+public:
+    static EventSystem& Of(World& world); // the world's event system, added on first use after its Input
+
+    int pixelDragThreshold = 10; // pixels a pointer moves from its press before it drags
+
+    void Add(Graphic& graphic);    // registered graphics take part in ray casting
+    void Remove(Graphic& graphic); // one not registered is ignored
+    // The topmost raycast target containing the screen point (pixels from bottom-left); none when none.
+    Graphic* RaycastTopmost(glm::vec2 pixel) const;
+
+    void OnInput(World& world) override;
+
+private:
+    struct Pointer {
+        glm::vec2 pressPosition{0.f};
+        glm::vec2 lastPosition{0.f};
+        Ref<Object> released; // receives the release
+        Ref<Object> clicked;  // receives the click
+        Ref<Object> dragged;  // receives the drag
+        bool dragging = false;
+    };
+
+    Object* HitObject(glm::vec2 pixel) const;
+    void Press(const PointerChange& change);
+    void Move(const PointerChange& change);
+    void Release(const PointerChange& change);
+
+    std::vector<Graphic*> m_graphics;  // in the order they were enabled
+    std::map<int, Pointer> m_pointers; // the pointers that went down on this event system
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "game/tools/CleaningTool.h"
+
+namespace Tandor::Tools {
+
+void CleaningTool::RemapReferences(const engine::CloneMap& map) {
+    PaintingTool::RemapReferences(map);
+    m_jetParticleSystem = map.Remap(m_jetParticleSystem);
+}
+
+void CleaningTool::OnCreate() {
+    PaintingTool::OnCreate();
+    if (m_jetParticleSystem) m_jetParticleSystem->Stop();
+}
+
+void CleaningTool_Activated::RemapReferences(const engine::CloneMap& map) {
+    PaintingTool_Activated::RemapReferences(map);
+    m_jetParticleSystem = map.Remap(m_jetParticleSystem);
+}
+
+void CleaningTool_Activated::OnCreate() {
+    if (const auto* tool = MachineAs<CleaningTool>()) m_jetParticleSystem = tool->m_jetParticleSystem;
+}
+
+void CleaningTool_Activated::OnEnable() {
+    if (m_jetParticleSystem) m_jetParticleSystem->Play();
+    PaintingTool_Activated::OnEnable();
+}
+
+void CleaningTool_Activated::OnDisable() {
+    if (m_jetParticleSystem) m_jetParticleSystem->Stop();
+    PaintingTool_Activated::OnDisable();
+}
+
+} // namespace Tandor::Tools

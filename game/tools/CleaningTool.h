@@ -1,0 +1,35 @@
+#pragma once
+// The cleaning spray: a painting tool whose jet plays while it is switched on.
+
+#include "engine/particles/ParticleSystem.h"
+#include "game/tools/PaintingTool.h"
+
+namespace Tandor::Tools {
+
+class CleaningTool : public engine::Cloneable<CleaningTool, PaintingTool> {
+public:
+    engine::Ref<engine::ParticleSystem> m_jetParticleSystem; // scene setting
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnCreate() override; // the jet and the gum-hit detector start off
+};
+
+using CleaningTool_Idle = PaintingTool_Idle;
+using CleaningTool_Activating = PaintingTool_Activating;
+
+// Plays the machine's jet while switched on.
+class CleaningTool_Activated : public engine::Cloneable<CleaningTool_Activated, PaintingTool_Activated> {
+public:
+    engine::Ref<engine::ParticleSystem> m_jetParticleSystem; // taken from the machine at creation
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Tandor::Tools
