@@ -54,7 +54,7 @@ int RunHeadless(const Options& options, std::ostream& out) {
             << (Tandor::ApplicationManager::utcInitialized() ? "initialised" : "not initialised") << "\n";
     }
     world.Quit();
-    out << "dentist: quit cleanly, progress saved\n";
+    out << "dentist: quit cleanly\n";
     return 0;
 }
 

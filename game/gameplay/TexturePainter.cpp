@@ -26,53 +26,94 @@ void TexturePainter::SaveTexture() {
     brushCounter = 0;
     if (canvasCam) canvasCam->Render(); // a window backend draws the canvas for display
     const std::shared_ptr<engine::Texture2D> open = baseMaterial ? baseMaterial->mainTexture() : nullptr;
-    if (brushContainer) {
-        engine::Object& container = *brushContainer;
-        if (open && canvasTexture && open->Width() == canvasTexture->Width() && open->Height() == canvasTexture->Height()) {
-            // The canvas shows the open texture with the marks on top; marks land in both at once.
-            for (std::size_t i = 0; i < container.ChildCount(); ++i)
-                if (auto* sprite = container.Child(i).GetComponent<engine::SpriteRenderer>()) Composite(*sprite, *open);
-            canvasTexture->CopyPixelsFrom(*open);
-            canvasTexture->Apply();
-            open->Apply();
+    if (!brushContainer) return;
+    engine::Object& container = *brushContainer;
+    if (open && canvasTexture && open->Width() == canvasTexture->Width() && open->Height() == canvasTexture->Height()) {
+        // The canvas shows the open texture with the marks on top: marks land in both at once. Only
+        // the marks' rectangles change, unless the open texture is new or was changed by someone else.
+        const bool inStep = open == m_syncedTexture.lock() && open->Version() == m_syncedVersion;
+        if (!inStep) canvasTexture->CopyPixelsFrom(*open);
+        for (std::size_t i = 0; i < container.ChildCount(); ++i) {
+            auto* sprite = container.Child(i).GetComponent<engine::SpriteRenderer>();
+            if (!sprite) continue;
+            const PixelRect changed = Composite(*sprite, *open);
+            if (inStep) CopyRect(*open, *canvasTexture, changed);
         }
-        while (container.ChildCount() > 0) GetWorld().DestroyImmediate(container.Child(container.ChildCount() - 1));
+        open->Apply();
+        canvasTexture->Apply();
+        m_syncedTexture = open;
+        m_syncedVersion = open->Version();
+    }
+    while (container.ChildCount() > 0) GetWorld().DestroyImmediate(container.Child(container.ChildCount() - 1));
+}
+
+void TexturePainter::CopyRect(const engine::Texture2D& from, engine::Texture2D& to, const PixelRect& rect) {
+    if (rect.x1 < rect.x0) return;
+    const auto width = static_cast<std::size_t>(from.Width());
+    const auto count = static_cast<std::size_t>(rect.x1 - rect.x0 + 1);
+    for (int y = rect.y0; y <= rect.y1; ++y) {
+        const std::size_t start = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(rect.x0);
+        std::copy_n(from.Pixels().begin() + static_cast<std::ptrdiff_t>(start), count,
+                    to.Pixels().begin() + static_cast<std::ptrdiff_t>(start));
     }
 }
 
 // Draws one mark over `target`: the sprite's pixels tinted by the mark's colour, alpha-blended.
 // Canvas space spans -s..s around the container; texture pixel (x, y) covers uv ((x + .5) / w, ...).
-void TexturePainter::Composite(const engine::SpriteRenderer& mark, engine::Texture2D& target) const {
-    if (!mark.sprite || mark.sprite->Width() == 0 || mark.sprite->Height() == 0) return;
+// Returns the pixels it may have changed.
+TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer& mark, engine::Texture2D& target) const {
+    PixelRect none{0, 0, -1, -1};
+    if (!mark.sprite || mark.sprite->Width() == 0 || mark.sprite->Height() == 0) return none;
     const engine::Transform& t = mark.GetObject().GetTransform();
     const float s = canvasCam->orthographicSize;
     const float span = 2 * s;
     const glm::vec2 centre((t.localPosition.x + s) / span, (t.localPosition.y + s) / span);
     const glm::vec2 half(mark.size.x * t.localScale.x / span * 0.5f, mark.size.y * t.localScale.y / span * 0.5f);
+    if (!(half.x > 0) || !(half.y > 0)) return none;
     const int w = target.Width();
     const int h = target.Height();
-    const int x0 = std::max(0, static_cast<int>(std::floor((centre.x - half.x) * static_cast<float>(w))));
-    const int x1 = std::min(w - 1, static_cast<int>(std::ceil((centre.x + half.x) * static_cast<float>(w))));
-    const int y0 = std::max(0, static_cast<int>(std::floor((centre.y - half.y) * static_cast<float>(h))));
-    const int y1 = std::min(h - 1, static_cast<int>(std::ceil((centre.y + half.y) * static_cast<float>(h))));
+    const float fw = static_cast<float>(w);
+    const float fh = static_cast<float>(h);
+    const PixelRect rect{std::max(0, static_cast<int>(std::floor((centre.x - half.x) * fw))),
+                         std::max(0, static_cast<int>(std::floor((centre.y - half.y) * fh))),
+                         std::min(w - 1, static_cast<int>(std::ceil((centre.x + half.x) * fw))),
+                         std::min(h - 1, static_cast<int>(std::ceil((centre.y + half.y) * fh)))};
+    if (rect.x1 < rect.x0 || rect.y1 < rect.y0) return none;
+
     const engine::Texture2D& sprite = *mark.sprite;
+    const int sw = sprite.Width();
+    const int sh = sprite.Height();
+    // The sprite texel under each column and row (-1 outside the sprite), worked out once.
+    std::vector<int> columns(static_cast<std::size_t>(rect.x1 - rect.x0 + 1));
+    for (int x = rect.x0; x <= rect.x1; ++x) {
+        const float u = ((static_cast<float>(x) + 0.5f) / fw - (centre.x - half.x)) / (2 * half.x);
+        columns[static_cast<std::size_t>(x - rect.x0)] = (u < 0 || u >= 1) ? -1 : std::min(sw - 1, static_cast<int>(u * static_cast<float>(sw)));
+    }
+    const engine::Color tint = mark.color;
+    const bool plainWhite = tint == engine::Color(1, 1, 1, 1);
     auto& pixels = target.Pixels();
-    for (int y = y0; y <= y1; ++y) {
-        const float v = ((static_cast<float>(y) + 0.5f) / static_cast<float>(h) - (centre.y - half.y)) / (2 * half.y);
+    const auto& texels = sprite.Pixels();
+    for (int y = rect.y0; y <= rect.y1; ++y) {
+        const float v = ((static_cast<float>(y) + 0.5f) / fh - (centre.y - half.y)) / (2 * half.y);
         if (v < 0 || v >= 1) continue;
-        for (int x = x0; x <= x1; ++x) {
-            const float u = ((static_cast<float>(x) + 0.5f) / static_cast<float>(w) - (centre.x - half.x)) / (2 * half.x);
-            if (u < 0 || u >= 1) continue;
-            const engine::Color source(sprite.GetPixel(static_cast<int>(u * static_cast<float>(sprite.Width())),
-                                                       static_cast<int>(v * static_cast<float>(sprite.Height()))));
-            const float a = source.a * mark.color.a;
-            if (a <= 0) continue;
+        const int row = std::min(sh - 1, static_cast<int>(v * static_cast<float>(sh)));
+        for (int x = rect.x0; x <= rect.x1; ++x) {
+            const int column = columns[static_cast<std::size_t>(x - rect.x0)];
+            if (column < 0) continue;
+            const engine::Color32 texel = texels[static_cast<std::size_t>(row * sw + column)];
+            if (texel.a == 0) continue;
             engine::Color32& out = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+            if (plainWhite && texel.a == 255) { // the opaque core of a white mark: exactly the texel
+                out = texel;
+                continue;
+            }
+            const engine::Color source(texel);
+            const float a = source.a * tint.a;
+            if (a <= 0) continue;
             const engine::Color dst(out);
-            const engine::Color painted(source.r * mark.color.r * a + dst.r * (1 - a),
-                                        source.g * mark.color.g * a + dst.g * (1 - a),
-                                        source.b * mark.color.b * a + dst.b * (1 - a), a + dst.a * (1 - a));
-            out = engine::Color32(painted);
+            out = engine::Color32(engine::Color(source.r * tint.r * a + dst.r * (1 - a), source.g * tint.g * a + dst.g * (1 - a),
+                                                source.b * tint.b * a + dst.b * (1 - a), a + dst.a * (1 - a)));
         }
     }
+    return rect;
 }

@@ -15,6 +15,7 @@
 #include <glm/vec3.hpp>
 
 #include <memory>
+#include <vector>
 
 class TexturePainter : public engine::Component {
 public:
@@ -35,7 +36,13 @@ public:
     void SaveTexture();
 
 private:
-    void Composite(const engine::SpriteRenderer& mark, engine::Texture2D& target) const;
+    struct PixelRect {
+        int x0, y0, x1, y1; // inclusive; empty when x1 < x0
+    };
+    PixelRect Composite(const engine::SpriteRenderer& mark, engine::Texture2D& target) const;
+    static void CopyRect(const engine::Texture2D& from, engine::Texture2D& to, const PixelRect& rect);
 
     int brushCounter = 0;
+    std::weak_ptr<engine::Texture2D> m_syncedTexture; // the open texture the canvas last matched
+    unsigned m_syncedVersion = 0;
 };

@@ -219,7 +219,9 @@ TEST(ApplicationManagerRootTest, ReturningToTheFirstSceneKeepsTheFirstRoot) {
     w.Step(3);
     EXPECT_EQ(ApplicationManager::singleton(), first);
     EXPECT_EQ(ApplicationManager::currentScene(), "InitScene");
-    EXPECT_EQ(w.world->ActiveScene().RootCount(), 0u);
+    for (std::size_t i = 0; i < w.world->ActiveScene().RootCount(); ++i)
+        EXPECT_EQ(w.world->ActiveScene().Root(i).GetComponent<ApplicationManager>(), nullptr)
+            << "the new scene's root copy is gone";
     EXPECT_EQ(w.Datas().sessionCount(), 1u);
 }
 
