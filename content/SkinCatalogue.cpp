@@ -1,85 +1,300 @@
 #include "content/SkinCatalogue.h"
 
+#include "content/catalogue/PrintMotifs.h"
+
 #include <array>
-#include <cmath>
+#include <functional>
 #include <string>
 
 namespace content {
 
 namespace {
 
-using engine::Color32;
+using Rarity = Tandor::Skin::Rarity;
 
+constexpr int kTextureSize = 128;
 constexpr int kSkinsPerRarity = 9;
-constexpr int kTextureSize = 64;
 
-// Commons are plain cheerful colours, rares get stripes, epics two-tone diamonds with a gold trim.
-struct Palette {
-    Color32 base;
-    Color32 accent;
+struct Design {
+    const char* name;
+    Color preview; // commons: the colour the shop shows the pattern in
+    std::function<void(PrintCanvas&)> draw;
 };
-constexpr std::array<Palette, kSkinsPerRarity> kCommon{{{{235, 240, 245}, {200, 210, 220}},
-                                                        {{90, 170, 230}, {70, 140, 200}},
-                                                        {{240, 110, 100}, {210, 80, 80}},
-                                                        {{120, 200, 120}, {90, 170, 95}},
-                                                        {{250, 200, 80}, {230, 170, 60}},
-                                                        {{170, 120, 220}, {140, 95, 190}},
-                                                        {{250, 150, 190}, {225, 120, 165}},
-                                                        {{90, 200, 200}, {60, 170, 170}},
-                                                        {{120, 120, 130}, {95, 95, 105}}}};
-constexpr std::array<Palette, kSkinsPerRarity> kRare{{{{30, 90, 200}, {250, 250, 250}},
-                                                      {{200, 30, 60}, {250, 220, 220}},
-                                                      {{20, 140, 80}, {240, 230, 120}},
-                                                      {{240, 120, 20}, {40, 40, 40}},
-                                                      {{100, 40, 160}, {230, 200, 255}},
-                                                      {{0, 150, 170}, {255, 240, 200}},
-                                                      {{60, 60, 70}, {240, 80, 80}},
-                                                      {{230, 60, 150}, {255, 230, 90}},
-                                                      {{130, 90, 50}, {240, 220, 180}}}};
-constexpr std::array<Palette, kSkinsPerRarity> kEpic{{{{20, 20, 40}, {120, 200, 255}},
-                                                      {{60, 0, 90}, {255, 90, 220}},
-                                                      {{10, 60, 40}, {80, 255, 160}},
-                                                      {{90, 10, 10}, {255, 160, 40}},
-                                                      {{10, 30, 80}, {255, 220, 60}},
-                                                      {{40, 40, 40}, {220, 220, 230}},
-                                                      {{80, 20, 120}, {90, 240, 255}},
-                                                      {{0, 70, 90}, {255, 120, 160}},
-                                                      {{120, 60, 0}, {255, 250, 150}}}};
 
-Color32 PixelAt(Tandor::Skin::Rarity rarity, const Palette& palette, int x, int y) {
+constexpr Color kWhite{1.f, 1.f, 1.f}, kLight{0.86f, 0.86f, 0.88f}, kMid{0.72f, 0.72f, 0.75f};
+
+PrintCanvas::Shader Flat(Color c) {
+    return [c](glm::vec2) { return c; };
+}
+
+// Light on white: whatever colour the patient's T-shirt takes, the pattern reads as a darker shade.
+std::array<Design, kSkinsPerRarity> CommonDesigns() {
+    return {{
+        {"Classic",
+         {0.26f, 0.56f, 0.96f},
+         [](PrintCanvas& c) {
+             Trims(c, Flat(kMid));
+             c.Paint(Box({0.68f, 0.7f}, {0.07f, 0.08f}, 0.015f), kLight);
+         }},
+        {"Breton", {0.20f, 0.40f, 0.85f}, [](PrintCanvas& c) { Stripes(c, kLight, 0.125f, 0.05f); }},
+        {"Dots", {0.96f, 0.30f, 0.33f}, [](PrintCanvas& c) { Dots(c, kLight, 0.16f, 0.035f); }},
+        {"Star",
+         {1.00f, 0.72f, 0.18f},
+         [](PrintCanvas& c) {
+             c.Paint(Star({0.5f, 0.55f}, 0.26f, 0.11f, 5), kLight);
+             Trims(c, Flat(kLight));
+         }},
+        {"Heart",
+         {0.98f, 0.42f, 0.70f},
+         [](PrintCanvas& c) {
+             c.Paint(Heart({0.5f, 0.56f}, 0.36f), kLight);
+         }},
+        {"Pinstripe", {0.36f, 0.82f, 0.42f}, [](PrintCanvas& c) { Stripes(c, kLight, 0.1f, 0.02f, true); }},
+        {"Smiley",
+         {1.00f, 0.58f, 0.18f},
+         [](PrintCanvas& c) {
+             Smiley(c, kLight, kMid, {0.5f, 0.55f}, 0.22f);
+         }},
+        {"Zigzag",
+         {0.62f, 0.40f, 0.92f},
+         [](PrintCanvas& c) {
+             ZigzagBand(c, kLight, 0.5f, 0.1f, 8);
+             Trims(c, Flat(kLight));
+         }},
+        {"Sporty",
+         {0.18f, 0.78f, 0.76f},
+         [](PrintCanvas& c) {
+             c.Paint(Band(0.08f, 0.16f, true), kLight);
+             c.Paint(Band(0.84f, 0.92f, true), kLight);
+             Trims(c, Flat(kMid));
+         }},
+    }};
+}
+
+std::array<Design, kSkinsPerRarity> RareDesigns() {
+    return {{
+        {"Starry",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(VerticalGradient({0.08f, 0.12f, 0.38f}, {0.16f, 0.24f, 0.60f}));
+             Sparkles(c, kWhite, 40, 3);
+             c.Paint(Star({0.5f, 0.56f}, 0.24f, 0.1f, 5), Color(1.f, 0.84f, 0.25f));
+         }},
+        {"Bolt",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(Flat({0.12f, 0.12f, 0.14f}));
+             Bolt(c, Flat({1.f, 0.86f, 0.2f}), {0.5f, 0.55f}, 0.62f);
+             Trims(c, Flat({1.f, 0.86f, 0.2f}));
+         }},
+        {"ToothClub",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(Flat({0.12f, 0.68f, 0.68f}));
+             ToothBadge(c, {0.05f, 0.42f, 0.46f}, kWhite, {0.5f, 0.56f}, 0.5f);
+         }},
+        {"Rainbow",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(Flat(kWhite));
+             const Color bands[6]{{0.95f, 0.25f, 0.3f}, {1.f, 0.58f, 0.15f},   {1.f, 0.88f, 0.2f},
+                                  {0.35f, 0.8f, 0.4f},  {0.25f, 0.55f, 0.95f}, {0.6f, 0.38f, 0.9f}};
+             for (int i = 0; i < 6; ++i)
+                 c.Paint(Band(0.7f - 0.06f * static_cast<float>(i + 1), 0.7f - 0.06f * static_cast<float>(i)),
+                         bands[i]);
+         }},
+        {"Racer",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(Flat({0.90f, 0.16f, 0.18f}));
+             for (int row = 0; row < 2; ++row)
+                 for (int i = 0; i < 10; ++i)
+                     if ((i + row) % 2 == 0)
+                         c.Paint(Box({0.05f + 0.1f * static_cast<float>(i),
+                                      0.5f + 0.1f * static_cast<float>(row)},
+                                     {0.05f, 0.05f}),
+                                 kWhite);
+             c.Paint(Band(0.43f, 0.45f), kWhite);
+             c.Paint(Band(0.65f, 0.67f), kWhite);
+         }},
+        {"Sweetheart",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(Flat({1.f, 0.72f, 0.82f}));
+             for (int row = 0; row < 5; ++row)
+                 for (int i = 0; i < 5; ++i)
+                     c.Paint(
+                         Heart({(static_cast<float>(i) + 0.25f + 0.5f * static_cast<float>(row % 2)) / 5.f,
+                                (static_cast<float>(row) + 0.5f) / 5.f},
+                               0.1f),
+                         Color(0.92f, 0.2f, 0.38f));
+         }},
+        {"Sunset",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(VerticalGradient({0.55f, 0.25f, 0.62f}, {1.f, 0.62f, 0.3f}));
+             c.Paint(Circle({0.5f, 0.52f}, 0.22f), VerticalGradient({1.f, 0.45f, 0.3f}, {1.f, 0.9f, 0.4f}));
+             for (int i = 0; i < 3; ++i)
+                 c.Paint(Band(0.36f + 0.06f * static_cast<float>(i), 0.38f + 0.06f * static_cast<float>(i)),
+                         Color(0.55f, 0.25f, 0.62f));
+             Waves(c, {0.25f, 0.22f, 0.55f}, 0.26f, 0.02f, 0.f);
+         }},
+        {"Jersey",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(Flat({0.15f, 0.35f, 0.85f}));
+             Seven(c, kWhite, {0.5f, 0.52f}, 0.5f);
+             Trims(c, Flat(kWhite));
+             c.Paint(Band(0.88f, 0.9f), kWhite);
+         }},
+        {"Bubbles",
+         {},
+         [](PrintCanvas& c) {
+             c.Fill(VerticalGradient({0.45f, 0.85f, 0.75f}, {0.75f, 0.97f, 0.92f}));
+             const glm::vec3 bubbles[7]{{0.3f, 0.3f, 0.1f},    {0.62f, 0.42f, 0.14f}, {0.4f, 0.68f, 0.08f},
+                                        {0.74f, 0.74f, 0.06f}, {0.18f, 0.62f, 0.05f}, {0.52f, 0.18f, 0.06f},
+                                        {0.82f, 0.2f, 0.04f}};
+             for (const glm::vec3& b : bubbles) {
+                 c.Paint(Ring({b.x, b.y}, b.z, 0.012f), kWhite);
+                 c.Paint(Circle(glm::vec2(b.x, b.y) + glm::vec2(-0.35f, 0.35f) * b.z, 0.22f * b.z), kWhite);
+             }
+         }},
+    }};
+}
+
+std::array<Design, kSkinsPerRarity> EpicDesigns() {
+    const Color kGlitter{1.f, 0.97f, 0.85f};
+    return {{
+        {"Galaxy",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(VerticalGradient({0.10f, 0.05f, 0.30f}, {0.42f, 0.12f, 0.55f}));
+             c.Paint(Circle({0.5f, 0.56f}, 0.3f), Color(0.8f, 0.5f, 1.f, 0.18f));
+             Sparkles(c, kGlitter, 70, 17);
+             c.Paint(Star({0.5f, 0.56f}, 0.2f, 0.05f, 4), kWhite);
+         }},
+        {"Royal",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(Flat({0.08f, 0.07f, 0.10f}));
+             Crown(c, Gold(), {0.85f, 0.12f, 0.25f}, {0.5f, 0.55f}, 0.55f);
+             Trims(c, Gold());
+             Sparkles(c, kGlitter, 24, 29);
+         }},
+        {"Hologram",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill([](glm::vec2 uv) {
+                 const float t = 6.28f * (uv.x * 0.8f + uv.y * 0.6f);
+                 return Color(0.75f + 0.25f * std::sin(t), 0.75f + 0.25f * std::sin(t + 2.1f),
+                              0.75f + 0.25f * std::sin(t + 4.2f));
+             });
+             Sparkles(c, kWhite, 40, 31);
+         }},
+        {"Inferno",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(Flat({0.10f, 0.08f, 0.08f}));
+             Flames(c);
+             Trims(c, Gold());
+         }},
+        {"Diamond",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(VerticalGradient({0.05f, 0.12f, 0.35f}, {0.12f, 0.28f, 0.62f}));
+             Gem(c, {0.5f, 0.56f}, 0.6f);
+             Sparkles(c, kWhite, 30, 37);
+             Trims(c, Flat({0.85f, 0.88f, 0.95f}));
+         }},
+        {"GoldenTooth",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(Flat({0.45f, 0.06f, 0.16f}));
+             c.Paint(Ring({0.5f, 0.56f}, 0.3f, 0.025f), Gold());
+             ToothBadge(c, {0.45f, 0.06f, 0.16f}, {1.f, 0.84f, 0.36f}, {0.5f, 0.56f}, 0.48f);
+             Sparkles(c, kGlitter, 20, 41);
+         }},
+        {"Neon",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(Flat({0.10f, 0.06f, 0.16f}));
+             NeonHeart(c, {1.f, 0.25f, 0.7f}, {0.5f, 0.55f}, 0.42f);
+             Sparkles(c, Color(0.6f, 0.9f, 1.f), 16, 43);
+         }},
+        {"Ocean",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(VerticalGradient({0.02f, 0.25f, 0.55f}, {0.35f, 0.8f, 0.95f}));
+             Waves(c, {0.05f, 0.45f, 0.8f}, 0.45f, 0.03f, 0.f);
+             Waves(c, {0.03f, 0.32f, 0.65f}, 0.3f, 0.03f, 1.5f);
+             Waves(c, {0.02f, 0.22f, 0.5f}, 0.15f, 0.025f, 3.f);
+             c.Paint(Circle({0.72f, 0.78f}, 0.08f), Color(1.f, 0.95f, 0.7f));
+         }},
+        {"Thunder",
+         {},
+         [=](PrintCanvas& c) {
+             c.Fill(VerticalGradient({0.10f, 0.16f, 0.55f}, {0.22f, 0.38f, 0.85f}));
+             c.Paint(Circle({0.5f, 0.55f}, 0.32f), Color(1.f, 0.9f, 0.4f, 0.15f));
+             Bolt(c, Gold(), {0.5f, 0.55f}, 0.62f);
+             Sparkles(c, kGlitter, 36, 47);
+             Trims(c, Gold());
+         }},
+    }};
+}
+
+// Each rarity is shinier than the last.
+float SheenOf(Rarity rarity) {
     switch (rarity) {
-    case Tandor::Skin::Rarity::COMMON:
-        return ((x / 8 + y / 8) % 2 == 0) ? palette.base : palette.accent;
-    case Tandor::Skin::Rarity::RARE:
-        return ((y / 6) % 2 == 0) ? palette.base : palette.accent;
-    case Tandor::Skin::Rarity::EPIC: {
-        if (y < 4 || y >= kTextureSize - 4) return Color32(250, 200, 60); // gold trim
-        const int dx = std::abs((x % 16) - 8);
-        const int dy = std::abs((y % 16) - 8);
-        return dx + dy < 6 ? palette.accent : palette.base;
+    case Rarity::COMMON:
+        return 0.f;
+    case Rarity::RARE:
+        return 0.18f;
+    case Rarity::EPIC:
+        return 0.45f;
     }
+    return 0.f;
+}
+
+const char* PrefixOf(Rarity rarity) {
+    switch (rarity) {
+    case Rarity::COMMON:
+        return "common";
+    case Rarity::RARE:
+        return "rare";
+    case Rarity::EPIC:
+        return "epic";
     }
-    return palette.base;
+    return "skin";
+}
+
+std::shared_ptr<engine::Texture2D> Tinted(const engine::Texture2D& texture, Color tint, std::string name) {
+    auto tinted = std::make_shared<engine::Texture2D>(texture);
+    tinted->name = std::move(name);
+    for (engine::Color32& p : tinted->Pixels()) {
+        const Color c(p);
+        p = engine::Color32(Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a));
+    }
+    tinted->Apply();
+    return tinted;
 }
 
 } // namespace
 
-std::vector<std::shared_ptr<Tandor::Skin>> MakeSkins(Tandor::Skin::Rarity rarity) {
-    const auto& palettes = rarity == Tandor::Skin::Rarity::COMMON ? kCommon
-                           : rarity == Tandor::Skin::Rarity::RARE ? kRare
-                                                                  : kEpic;
-    const char* prefix = rarity == Tandor::Skin::Rarity::COMMON ? "common"
-                         : rarity == Tandor::Skin::Rarity::RARE ? "rare"
-                                                                : "epic";
+std::vector<std::shared_ptr<Tandor::Skin>> MakeSkins(Rarity rarity) {
+    const auto designs = rarity == Rarity::COMMON ? CommonDesigns()
+                         : rarity == Rarity::RARE ? RareDesigns()
+                                                  : EpicDesigns();
     std::vector<std::shared_ptr<Tandor::Skin>> skins;
-    for (int i = 0; i < kSkinsPerRarity; ++i) {
-        auto texture = std::make_shared<engine::Texture2D>(kTextureSize, kTextureSize);
-        for (int y = 0; y < kTextureSize; ++y)
-            for (int x = 0; x < kTextureSize; ++x)
-                texture->SetPixel(x, y, PixelAt(rarity, palettes[i], x, y));
-        // The preview is the texture itself until the patient can be rendered wearing it.
-        skins.push_back(std::make_shared<Tandor::Skin>(std::string(prefix) + "-" + std::to_string(i), rarity,
-                                                       texture, texture));
+    for (const Design& design : designs) {
+        const std::string name = std::string(PrefixOf(rarity)) + "-" + design.name;
+        PrintCanvas canvas(kTextureSize, kTextureSize);
+        canvas.Fill(Flat(kWhite));
+        design.draw(canvas);
+        if (SheenOf(rarity) > 0) Sheen(canvas, SheenOf(rarity));
+        auto texture = canvas.Texture(name);
+        auto preview =
+            rarity == Rarity::COMMON ? Tinted(*texture, design.preview, name + "-preview") : texture;
+        skins.push_back(std::make_shared<Tandor::Skin>(name, rarity, std::move(texture), std::move(preview)));
     }
     return skins;
 }

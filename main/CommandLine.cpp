@@ -21,13 +21,15 @@ bool ParseNumber(const std::string& text, T& into) {
 
 const char* UsageText() {
     return "usage: dentist [options]\n"
-           "  --headless             run without a window (the only mode until the window backend exists)\n"
+           "  --headless             run without a window (also what happens when there is no display)\n"
            "  --data-dir DIR         keep the save file and preferences in DIR (default: the XDG data home)\n"
            "  --frames N             run N frames, then quit through the normal quit path\n"
            "  --seed N               seed the random generator, for a reproducible run\n"
            "  --clock UTC_SECONDS    the device clock at start, in seconds since 1970-01-01 UTC\n"
            "  --offline              the internet reads as unreachable\n"
            "  --language NAME        system language by English name, for example French\n"
+           "  --screenshot-dir DIR   save a PNG screenshot into DIR every 2 s of game time and at the end\n"
+           "                         (headless runs render offscreen for it)\n"
            "  --help                 this text\n";
 }
 
@@ -44,7 +46,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         {"--frames",
          [&](const std::string& v) {
              long long n = 0;
-             if (!ParseNumber(v, n) || n < 0) return "--frames needs a whole number of frames, not \"" + v + "\"";
+             if (!ParseNumber(v, n) || n < 0)
+                 return "--frames needs a whole number of frames, not \"" + v + "\"";
              o.frames = n;
              return std::string();
          }},
@@ -63,10 +66,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              o.clock = n;
              return std::string();
          }},
+        {"--screenshot-dir",
+         [&](const std::string& v) {
+             o.screenshotDirectory = v;
+             return v.empty() ? std::string("--screenshot-dir needs a directory") : std::string();
+         }},
         {"--language",
          [&](const std::string& v) {
              if (!engine::IsSystemLanguageName(v))
-                 return "--language does not know \"" + v + "\" (use an English name such as French or German)";
+                 return "--language does not know \"" + v +
+                        "\" (use an English name such as French or German)";
              o.language = v;
              return std::string();
          }},

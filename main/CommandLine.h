@@ -17,6 +17,7 @@ struct Options {
     std::optional<std::int64_t> clock; // the device clock at start, UTC seconds
     bool offline = false;              // the internet reads as unreachable
     std::string language;              // English language name; empty: from the environment
+    std::string screenshotDirectory;   // not empty: PNG screenshots go there (every 2 s and at the end)
 };
 
 struct ParseResult {

@@ -15,6 +15,5 @@ int main(int argc, char** argv) {
         std::cout << dentist::UsageText();
         return 0;
     }
-    if (!parsed.options.headless) std::cout << "dentist: no window backend yet; running headless\n";
-    return dentist::RunHeadless(parsed.options, std::cout);
+    return dentist::RunGame(parsed.options, std::cout);
 }

@@ -23,22 +23,21 @@ struct ToothWork {
 };
 
 // Slot 2 and 3 are the two upper front teeth, 8 and 9 the lower ones.
-const std::vector<std::vector<ToothWork>>& Designs() {
-    static const std::vector<std::vector<ToothWork>> designs{
-        {{2, kClean}, {3, kClean}},                                  // 1: brush two front teeth
-        {{2, kFill, 0}, {9, kFill, 1}},                              // 2: fill two cavities
-        {{3, kCut, 0}, {8, kCut, 1}},                                // 3: cut two long teeth back
-        {{4, kRemove}},                                              // 4: pull one tooth
-        {{2, kEngrave, 0}, {3, kEngrave, 1}},                        // 5: engrave two front teeth
+std::vector<std::vector<ToothWork>> Designs() {
+    return {
+        {{2, kClean}, {3, kClean}},                                             // 1: brush two front teeth
+        {{2, kFill, 0}, {9, kFill, 1}},                                         // 2: fill two cavities
+        {{3, kCut, 0}, {8, kCut, 1}},                                           // 3: cut two long teeth back
+        {{4, kRemove}},                                                         // 4: pull one tooth
+        {{2, kEngrave, 0}, {3, kEngrave, 1}},                                   // 5: engrave two front teeth
         {{1, kClean}, {2, kClean}, {3, kClean}, {8, kFill, 0}, {10, kFill, 1}}, // 6: clean and fill
         {{7, kRemove}, {2, kClean}, {3, kClean}, {4, kCut, 0}, {9, kCut, 1}},   // 7: three at once
     };
-    return designs;
 }
 
 // The variant-th entry (wrapping) of the slot's table from entry 1 on that has the work.
-engine::Ref<Tandor::Teeth> VariantWith(const Tandor::GameAssets& assets, int slot, bool (Tandor::Teeth::*has)() const,
-                                       int variant) {
+engine::Ref<Tandor::Teeth> VariantWith(const Tandor::GameAssets& assets, int slot,
+                                       bool (Tandor::Teeth::*has)() const, int variant) {
     std::vector<engine::Ref<Tandor::Teeth>> matching;
     if (const auto* table = assets.TeethTable(slot))
         for (std::size_t i = 1; i < table->size(); ++i)
@@ -51,7 +50,8 @@ engine::Ref<Tandor::Teeth> VariantWith(const Tandor::GameAssets& assets, int slo
     return matching[static_cast<std::size_t>(variant) % matching.size()];
 }
 
-engine::Ref<Tandor::Teeth> MakeTooth(engine::World& world, const Tandor::GameAssets& assets, const ToothWork& tooth) {
+engine::Ref<Tandor::Teeth> MakeTooth(engine::World& world, const Tandor::GameAssets& assets,
+                                     const ToothWork& tooth) {
     const engine::Ref<Tandor::Teeth> variant =
         (tooth.work & kFill)  ? VariantWith(assets, tooth.slot, &Tandor::Teeth::HaveRepairing, tooth.variant)
         : (tooth.work & kCut) ? VariantWith(assets, tooth.slot, &Tandor::Teeth::HaveCutting, tooth.variant)
@@ -62,8 +62,8 @@ engine::Ref<Tandor::Teeth> MakeTooth(engine::World& world, const Tandor::GameAss
     own.HaveCleaning((tooth.work & kClean) != 0);
     own.HaveRemoving((tooth.work & kRemove) != 0);
     if ((tooth.work & kEngrave) && !assets.EngravingTextures.empty())
-        own.SetEngraveTexture(
-            assets.EngravingTextures[static_cast<std::size_t>(tooth.variant) % assets.EngravingTextures.size()]);
+        own.SetEngraveTexture(assets.EngravingTextures[static_cast<std::size_t>(tooth.variant) %
+                                                       assets.EngravingTextures.size()]);
     return &own;
 }
 
@@ -76,7 +76,8 @@ MakeAuthoredLevels(engine::World& world, const Tandor::GameAssets& assets,
     for (const auto& design : Designs()) {
         auto level = std::make_shared<Tandor::Level>();
         level->m_backgroundMaterial = backgrounds[levels.size() % backgrounds.size()];
-        for (int slot = 0; slot < kSlots; ++slot) level->teeth.push_back(assets.GetBaseTeeth(slot));
+        for (int slot = 0; slot < kSlots; ++slot)
+            level->teeth.push_back(assets.GetBaseTeeth(slot));
         for (const ToothWork& tooth : design)
             level->teeth[static_cast<std::size_t>(tooth.slot)] = MakeTooth(world, assets, tooth);
         levels.push_back(std::move(level));

@@ -58,7 +58,8 @@ std::shared_ptr<engine::Material> MakeWall(const Wall& wall, std::uint32_t seed)
 std::vector<std::shared_ptr<engine::Material>> MakeBackgroundMaterials() {
     std::vector<std::shared_ptr<engine::Material>> walls;
     std::uint32_t seed = 41;
-    for (const Wall& wall : kWalls) walls.push_back(MakeWall(wall, seed++));
+    for (const Wall& wall : kWalls)
+        walls.push_back(MakeWall(wall, seed++));
     return walls;
 }
 

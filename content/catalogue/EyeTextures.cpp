@@ -29,7 +29,9 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kIrisRadius = 0.23f;
 constexpr float kPupilRadius = 0.10f;
 
-engine::Color Scaled(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+engine::Color Scaled(engine::Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 std::shared_ptr<engine::Texture2D> MakeEye(const Iris& iris) {
     PrintCanvas canvas(kEyeTextureSize, kEyeTextureSize);
@@ -58,7 +60,8 @@ std::shared_ptr<engine::Texture2D> MakeEye(const Iris& iris) {
 
 std::vector<std::shared_ptr<engine::Texture2D>> MakeEyeTextures() {
     std::vector<std::shared_ptr<engine::Texture2D>> eyes;
-    for (const Iris& iris : kIrises) eyes.push_back(MakeEye(iris));
+    for (const Iris& iris : kIrises)
+        eyes.push_back(MakeEye(iris));
     return eyes;
 }
 

@@ -15,7 +15,7 @@ float PolygonDistance(glm::vec2 p, const std::vector<glm::vec2>& v) {
         const glm::vec2 e = v[j] - v[i], w = p - v[i];
         const glm::vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.f, 1.f);
         nearest = std::min(nearest, glm::dot(b, b));
-        const bool up = p.y >= v[i].y, down = p.y < v[j].y, left = e.x * w.y > e.y * w.x;
+        const bool up = p.y >= v[i].y, down = p.y<v[j].y, left = e.x * w.y> e.y * w.x;
         if ((up && down && left) || (!up && !down && !left)) sign = -sign; // crossed an edge
     }
     return sign * std::sqrt(nearest);
@@ -30,7 +30,9 @@ float HeartDistance(glm::vec2 p) {
     return std::sqrt(std::min(toTop, glm::dot(toAxis, toAxis))) * (p.x > p.y ? 1.f : -1.f);
 }
 
-glm::vec4 ToVec(engine::Color c) { return {c.r, c.g, c.b, c.a}; }
+glm::vec4 ToVec(engine::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 } // namespace
 
@@ -40,8 +42,8 @@ PrintShape Circle(glm::vec2 centre, float radius) {
 
 PrintShape Ring(glm::vec2 centre, float radius, float width) {
     const float outer = radius + width / 2;
-    return {[=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - radius) - width / 2; }, centre - outer,
-            centre + outer};
+    return {[=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - radius) - width / 2; },
+            centre - outer, centre + outer};
 }
 
 PrintShape Polygon(std::vector<glm::vec2> points) {
@@ -56,7 +58,8 @@ PrintShape Polygon(std::vector<glm::vec2> points) {
 PrintShape Star(glm::vec2 centre, float outer, float inner, int points, float turn) {
     std::vector<glm::vec2> corners;
     for (int i = 0; i < 2 * points; ++i) {
-        const float angle = turn + std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
+        const float angle =
+            turn + std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
         const float r = i % 2 == 0 ? outer : inner;
         corners.push_back(centre + r * glm::vec2(std::sin(angle), std::cos(angle)));
     }
@@ -81,13 +84,19 @@ PrintShape Box(glm::vec2 centre, glm::vec2 halfSize, float corner) {
 
 PrintShape Band(float from, float to, bool vertical) {
     const float middle = (from + to) / 2, half = std::abs(to - from) / 2;
-    if (vertical) return {[=](glm::vec2 p) { return std::abs(p.x - middle) - half; }, {middle - half, 0.f}, {middle + half, 1.f}};
-    return {[=](glm::vec2 p) { return std::abs(p.y - middle) - half; }, {0.f, middle - half}, {1.f, middle + half}};
+    if (vertical)
+        return {[=](glm::vec2 p) { return std::abs(p.x - middle) - half; },
+                {middle - half, 0.f},
+                {middle + half, 1.f}};
+    return {[=](glm::vec2 p) { return std::abs(p.y - middle) - half; },
+            {0.f, middle - half},
+            {1.f, middle + half}};
 }
 
 PrintCanvas::PrintCanvas(int width, int height)
     : m_width(std::max(width, 1)), m_height(std::max(height, 1)),
-      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), engine::Color(0, 0, 0, 0)) {}
+      m_pixels(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height),
+               engine::Color(0, 0, 0, 0)) {}
 
 glm::vec2 PrintCanvas::Uv(int x, int y) const {
     return {(static_cast<float>(x) + 0.5f) / static_cast<float>(m_width),
@@ -102,7 +111,9 @@ void PrintCanvas::Fill(const Shader& colour) {
 
 void PrintCanvas::Paint(const PrintShape& shape, const Shader& colour) {
     const float pixel = 1.f / static_cast<float>(std::min(m_width, m_height));
-    const auto column = [&](float u) { return static_cast<int>(std::floor(u * static_cast<float>(m_width))); };
+    const auto column = [&](float u) {
+        return static_cast<int>(std::floor(u * static_cast<float>(m_width)));
+    };
     const auto row = [&](float v) { return static_cast<int>(std::floor(v * static_cast<float>(m_height))); };
     const int x0 = std::max(0, column(shape.min.x) - 1), x1 = std::min(m_width - 1, column(shape.max.x) + 1);
     const int y0 = std::max(0, row(shape.min.y) - 1), y1 = std::min(m_height - 1, row(shape.max.y) + 1);
@@ -113,9 +124,10 @@ void PrintCanvas::Paint(const PrintShape& shape, const Shader& colour) {
             if (coverage <= 0) continue;
             const glm::vec4 src = ToVec(colour(uv));
             const float a = coverage * src.a;
+            if (a <= 0) continue;
             engine::Color& out = m_pixels[static_cast<std::size_t>(y * m_width + x)];
-            out = engine::Color(src.r * a + out.r * (1 - a), src.g * a + out.g * (1 - a), src.b * a + out.b * (1 - a),
-                                a + out.a * (1 - a));
+            out = engine::Color(src.r * a + out.r * (1 - a), src.g * a + out.g * (1 - a),
+                                src.b * a + out.b * (1 - a), a + out.a * (1 - a));
         }
     }
 }
@@ -127,9 +139,11 @@ void PrintCanvas::Paint(const PrintShape& shape, engine::Color colour) {
 std::shared_ptr<engine::Texture2D> PrintCanvas::Texture(std::string name) const {
     auto texture = std::make_shared<engine::Texture2D>(m_width, m_height);
     texture->name = std::move(name);
-    for (int y = 0; y < m_height; ++y)
-        for (int x = 0; x < m_width; ++x)
-            texture->SetPixel(x, y, engine::Color32(m_pixels[static_cast<std::size_t>(y * m_width + x)]));
+    std::vector<engine::Color32> pixels;
+    pixels.reserve(m_pixels.size());
+    for (const engine::Color& c : m_pixels)
+        pixels.emplace_back(c);
+    texture->SetPixels(pixels);
     texture->Apply();
     return texture;
 }

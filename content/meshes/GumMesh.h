@@ -10,8 +10,8 @@
 namespace content {
 
 struct GumArc {
-    float radius = 0.3f;               // of the arc, around the origin in the XZ plane
-    float halfAngle = 0.8f;            // radians either side of -Z, the front
+    float radius = 0.3f;                // of the arc, around the origin in the XZ plane
+    float halfAngle = 0.8f;             // radians either side of -Z, the front
     glm::vec2 crossRadii{0.03f, 0.04f}; // half height, half depth of the roll
 };
 

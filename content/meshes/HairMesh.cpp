@@ -12,8 +12,8 @@ namespace content {
 
 namespace {
 
-constexpr int kColumns = 64; // around the head
-constexpr int kRows = 28;    // from the crown to the hair's edge
+constexpr int kColumns = 64;        // around the head
+constexpr int kRows = 28;           // from the crown to the hair's edge
 constexpr float kSpread = 1.07f;    // the hair's outer surface over the skull's size
 constexpr float kThickness = 0.03f; // from the outer to the inner surface
 
@@ -38,9 +38,12 @@ struct Shell {
     }
 };
 
-std::shared_ptr<engine::Mesh> BuildHair(const HeadShape& head, const Reach& reach, float flare, const char* name) {
+std::shared_ptr<engine::Mesh> BuildHair(const HeadShape& head, const Reach& reach, float flare,
+                                        const char* name) {
     const Shell shell{head, flare};
-    const auto around = [](int column) { return glm::two_pi<float>() * static_cast<float>(column) / kColumns; };
+    const auto around = [](int column) {
+        return glm::two_pi<float>() * static_cast<float>(column) / kColumns;
+    };
     const auto polar = [&](int row, int column) {
         return reach(around(column)) * static_cast<float>(row) / (kRows - 1);
     };
@@ -65,7 +68,8 @@ std::shared_ptr<engine::Mesh> BuildHair(const HeadShape& head, const Reach& reac
         const SurfacePoint end = shell.Outer(polar(kRows - 1, column), around(column));
         const SurfacePoint before = shell.Outer(polar(kRows - 2, column), around(column));
         const glm::vec3 onward = glm::normalize(end.position - before.position);
-        return SurfacePoint{end.position - end.normal * (kThickness * static_cast<float>(row)), onward,
+        return SurfacePoint{end.position - end.normal * (kThickness * static_cast<float>(row)),
+                            onward,
                             {static_cast<float>(column) / kColumns, 0.f}};
     });
     return builder.Build(name);
@@ -76,7 +80,9 @@ float Smoothstep(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-float Wrapped(float around) { return std::abs(std::remainder(around, glm::two_pi<float>())); } // 0..pi
+float Wrapped(float around) {
+    return std::abs(std::remainder(around, glm::two_pi<float>()));
+} // 0..pi
 
 } // namespace
 

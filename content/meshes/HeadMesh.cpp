@@ -56,8 +56,8 @@ std::shared_ptr<engine::Mesh> BuildHead(const HeadShape& head) {
         const glm::vec3 unit =
             glm::normalize(std::sin((1 - t) * omega) * from + std::sin(t * omega) * back); // slerp
         const glm::vec3 position = head.centre + unit * head.radii;
-        return SurfacePoint{position, HeadNormalAt(head, position),
-                            {static_cast<float>(column) / kRimPoints, t}};
+        return SurfacePoint{
+            position, HeadNormalAt(head, position), {static_cast<float>(column) / kRimPoints, t}};
     });
     return builder.Build("Head");
 }

@@ -18,7 +18,7 @@ struct HeadShape {
     float mouthSquareness = 3;  // superellipse exponent: 2 an ellipse, higher fills the corners
 };
 
-// The front surface at (x, y); a point outside the outline gets the outline's depth.
+// The front surface at (x, y); past the skull's outline, the depth of its middle.
 glm::vec3 HeadFrontAt(const HeadShape& head, glm::vec2 xy);
 // The outward unit normal of the skull at a point on it.
 glm::vec3 HeadNormalAt(const HeadShape& head, const glm::vec3& point);

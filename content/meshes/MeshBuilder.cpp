@@ -20,7 +20,8 @@ void MeshBuilder::AddGrid(int rows, int columns, bool wrapColumns,
                           const std::function<SurfacePoint(int, int)>& point) {
     const int first = static_cast<int>(m_points.size());
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) AddVertex(point(row, column));
+        for (int column = 0; column < columns; ++column)
+            AddVertex(point(row, column));
     const int quadColumns = wrapColumns ? columns : columns - 1;
     for (int row = 0; row + 1 < rows; ++row) {
         for (int column = 0; column < quadColumns; ++column) {

@@ -23,10 +23,13 @@ std::vector<float> AxisSteps(float extent, float radius) {
     const float flat = extent - radius;
     std::vector<float> steps;
     for (int i = kRoundSteps; i > 0; --i)
-        steps.push_back(-flat - radius * std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(i) / kRoundSteps));
-    for (int i = 0; i <= kFlatSteps; ++i) steps.push_back(-flat + 2 * flat * static_cast<float>(i) / kFlatSteps);
+        steps.push_back(
+            -flat - radius * std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(i) / kRoundSteps));
+    for (int i = 0; i <= kFlatSteps; ++i)
+        steps.push_back(-flat + 2 * flat * static_cast<float>(i) / kFlatSteps);
     for (int i = 1; i <= kRoundSteps; ++i)
-        steps.push_back(flat + radius * std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(i) / kRoundSteps));
+        steps.push_back(
+            flat + radius * std::tan(std::numbers::pi_v<float> / 4 * static_cast<float>(i) / kRoundSteps));
     return steps;
 }
 
@@ -43,7 +46,9 @@ const std::array<Face, 6> kFaces{{
     {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}}, // bottom
 }};
 
-float Along(const glm::vec3& axis, const glm::vec3& v) { return std::abs(glm::dot(axis, v)); }
+float Along(const glm::vec3& axis, const glm::vec3& v) {
+    return std::abs(glm::dot(axis, v));
+}
 
 } // namespace
 

@@ -36,7 +36,8 @@ std::shared_ptr<engine::Mesh> BuildEyeball(float radius) {
     constexpr int kRings = 16, kSegments = 24;
     MeshBuilder builder;
     builder.AddGrid(kRings + 1, kSegments + 1, false, [&](int row, int column) {
-        const glm::vec3 d = Direction(static_cast<float>(column) / kSegments, static_cast<float>(row) / kRings);
+        const glm::vec3 d =
+            Direction(static_cast<float>(column) / kSegments, static_cast<float>(row) / kRings);
         // The viewer faced by +Z sees the ball's +X on their left, hence u falls with x.
         return SurfacePoint{d * radius, d, {0.5f - 0.5f * d.x, 0.5f + 0.5f * d.y}};
     });

@@ -22,7 +22,8 @@ std::shared_ptr<engine::Mesh> BuildTube(const std::vector<TubePoint>& path, bool
         const glm::vec3 tangent = glm::normalize(at(ring + 1).position - at(ring - 1).position);
         const glm::vec3 sideways = glm::normalize(glm::cross(tangent, p.up));
         const glm::vec3 up = glm::cross(sideways, tangent);
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(side) / static_cast<float>(sides);
+        const float angle =
+            2 * std::numbers::pi_v<float> * static_cast<float>(side) / static_cast<float>(sides);
         const glm::vec2 c(std::cos(angle), std::sin(angle));
         const glm::vec3 offset = up * (c.x * p.radii.x) + sideways * (c.y * p.radii.y);
         // The ellipse's normal: its gradient, (cos / a, sin / b) across the section.
@@ -30,7 +31,8 @@ std::shared_ptr<engine::Mesh> BuildTube(const std::vector<TubePoint>& path, bool
         const float length = glm::length(normal);
         // A collapsed end ring is the tip of a rounded cap: it faces along the path.
         const glm::vec3 unit = length > 0 ? normal / length : (ring == 0 ? -tangent : tangent);
-        return SurfacePoint{p.position + offset, unit,
+        return SurfacePoint{p.position + offset,
+                            unit,
                             {static_cast<float>(ring) / static_cast<float>(rings - 1),
                              static_cast<float>(side) / static_cast<float>(sides)}};
     });

@@ -1,5 +1,7 @@
 #include "engine/animation/LookAtConstraint.h"
 
+#include "engine/core/MathUtil.h"
+
 namespace engine {
 
 void LookAtConstraint::SetSource(std::size_t index, ConstraintSource source) {
@@ -19,11 +21,7 @@ void LookAtConstraint::OnLateUpdate() {
     Transform& t = GetTransform();
     const glm::vec3 direction = target - t.Position();
     if (glm::length(direction) < 1e-6f) return;
-    const glm::vec3 forward = glm::normalize(direction);
-    glm::vec3 up = worldUp;
-    if (std::abs(glm::dot(forward, glm::normalize(up))) > 0.999f) up = glm::vec3(0, 0, 1);
-    const glm::vec3 right = glm::normalize(glm::cross(up, forward));
-    const glm::quat look = glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
+    const glm::quat look = LookRotation(glm::normalize(direction), worldUp);
     const Transform* parent = t.Parent();
     const glm::quat restWorld = parent ? parent->Rotation() * m_rest : m_rest;
     t.SetRotation(glm::slerp(restWorld, look, glm::clamp(weight, 0.f, 1.f)));

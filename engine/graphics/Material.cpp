@@ -4,8 +4,9 @@ namespace engine {
 
 Material::Material(const Material& other)
     : Trackable(), name(other.name), mainTextureScale(other.mainTextureScale),
-      mainTextureOffset(other.mainTextureOffset), m_shader(other.m_shader), m_textures(other.m_textures),
-      m_colors(other.m_colors), m_floats(other.m_floats), m_version(other.m_version) {}
+      mainTextureOffset(other.mainTextureOffset), transparent(other.transparent), m_shader(other.m_shader),
+      m_textures(other.m_textures), m_colors(other.m_colors), m_floats(other.m_floats),
+      m_version(other.m_version) {}
 
 std::shared_ptr<Texture2D> Material::GetTexture(const std::string& property) const {
     const auto it = m_textures.find(property);

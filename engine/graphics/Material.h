@@ -40,6 +40,8 @@ public:
     // Read at every draw, not counted by Version().
     glm::vec2 mainTextureScale{1.f, 1.f};
     glm::vec2 mainTextureOffset{0.f, 0.f};
+    // Drawn after every opaque thing, blended by its alpha and without depth writes (hints, glass).
+    bool transparent = false;
 
     unsigned Version() const { return m_version; } // counts Set* calls (the renderer's cue)
 

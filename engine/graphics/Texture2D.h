@@ -26,6 +26,8 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // A new size with opaque black pixels; holders of this texture keep seeing it.
+    void Resize(int width, int height);
 
     // Coordinates outside the texture are clamped to its edge; an empty texture gives Color32().
     Color32 GetPixel(int x, int y) const;

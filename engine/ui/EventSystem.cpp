@@ -2,8 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HierarchyOrder.h"
 
 #include <glm/geometric.hpp>
 
@@ -39,6 +41,19 @@ void Send(const Ref<Object>& target, Call call) {
         if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Handler*>(c.Get()));
 }
 
+// Whether `a` lies strictly above `b` (see EventSystem.h); false for two graphics off every canvas
+// with the same sorting order, where the one enabled later wins.
+bool LiesAbove(const Graphic& a, const Graphic& b) {
+    const Canvas* canvasA = Canvas::Of(a.GetObject());
+    const Canvas* canvasB = Canvas::Of(b.GetObject());
+    const int orderA = canvasA ? canvasA->DrawOrder() : a.sortingOrder;
+    const int orderB = canvasB ? canvasB->DrawOrder() : b.sortingOrder;
+    if (orderA != orderB) return orderA > orderB;
+    if (!canvasA || !canvasB) return canvasA && !canvasB;
+    if (canvasA != canvasB) return ComesBefore(canvasB->GetObject(), canvasA->GetObject());
+    return ComesBefore(b.GetObject(), a.GetObject());
+}
+
 } // namespace
 
 EventSystem& EventSystem::Of(World& world) {
@@ -59,9 +74,7 @@ void EventSystem::Remove(Graphic& graphic) {
 Graphic* EventSystem::RaycastTopmost(glm::vec2 pixel) const {
     Graphic* top = nullptr;
     for (Graphic* g : m_graphics)
-        if (g->raycastTarget && (!top || g->sortingOrder >= top->sortingOrder) &&
-            g->ContainsScreenPoint(pixel))
-            top = g;
+        if (g->RaycastHits(pixel) && (!top || !LiesAbove(*top, *g))) top = g;
     return top;
 }
 
@@ -94,8 +107,10 @@ void EventSystem::Press(const PointerChange& change) {
                 FindHandler<IPointerUpHandler>(hit),
                 FindHandler<IPointerClickHandler>(hit),
                 FindHandler<IDragHandler>(hit),
+                nullptr,
                 false};
     const PointerEventData event{change.id, change.position, glm::vec2(0.f), change.position, false};
+    Hover(p, hit, event);
     Send<IPointerDownHandler>(FindHandler<IPointerDownHandler>(hit),
                               [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
 }
@@ -106,6 +121,8 @@ void EventSystem::Move(const PointerChange& change) {
     Pointer& p = it->second;
     const glm::vec2 delta = change.position - p.lastPosition;
     p.lastPosition = change.position;
+    Hover(p, HitObject(change.position),
+          PointerEventData{change.id, change.position, delta, p.pressPosition, p.dragging});
     if (!p.dragged) return;
     const bool startsDrag = !p.dragging && glm::length(change.position - p.pressPosition) >=
                                                static_cast<float>(pixelDragThreshold);
@@ -129,6 +146,16 @@ void EventSystem::Release(const PointerChange& change) {
                FindHandler<IPointerClickHandler>(HitObject(change.position)) == p.clicked.Get()) {
         Send<IPointerClickHandler>(p.clicked, [&](IPointerClickHandler& h) { h.OnPointerClick(event); });
     }
+    Send<IPointerExitHandler>(p.entered, [&](IPointerExitHandler& h) { h.OnPointerExit(event); });
+}
+
+void EventSystem::Hover(Pointer& pointer, Object* reached, const PointerEventData& event) {
+    Object* entered = FindHandler<IPointerEnterHandler>(reached);
+    if (pointer.entered == entered) return;
+    const Ref<Object> left = pointer.entered;
+    pointer.entered = entered;
+    Send<IPointerExitHandler>(left, [&](IPointerExitHandler& h) { h.OnPointerExit(event); });
+    Send<IPointerEnterHandler>(pointer.entered, [&](IPointerEnterHandler& h) { h.OnPointerEnter(event); });
 }
 
 } // namespace engine

@@ -1,20 +1,28 @@
 #pragma once
 // Routes the pointer to the UI. At the end of the input phase (after Input has applied the frame's
 // events, before the per-frame steps), the frame's pointer changes are dispatched in feeding order to
-// the topmost Graphic under the pointer, and from there to the first object up its hierarchy with an
-// active, enabled component implementing the handler (EventHandlers.h):
-//   press   -> IPointerDownHandler. The objects for release, click and drag are chosen here.
-//   move    -> once the pointer is pixelDragThreshold pixels away from its press, IBeginDragHandler,
-//              then IDragHandler on this and every later move (delta: since the previous event).
+// the topmost Graphic under the pointer that a ray cast hits (Graphic::RaycastHits), and from there
+// to the first object up its hierarchy with an active, enabled component implementing the handler
+// (EventHandlers.h):
+//   press   -> IPointerEnterHandler (the pointer arrives), then IPointerDownHandler. The objects
+//              for release, click and drag are chosen here.
+//   move    -> when the pointer leaves the entered object for another: IPointerExitHandler of the
+//              one it left, IPointerEnterHandler of the one it reached. Once the pointer is
+//              pixelDragThreshold pixels away from its press, IBeginDragHandler, then IDragHandler on
+//              this and every later move (delta: since the previous event).
 //   release -> IPointerUpHandler of the object chosen at the press, wherever the pointer is; then
 //              IEndDragHandler when dragging, or IPointerClickHandler when released over the object
-//              chosen at the press and it never dragged.
-// Order of graphics: Graphic::sortingOrder, then the order they were enabled (a later canvas
-// hierarchy will refine this in RaycastTopmost).
+//              chosen at the press and it never dragged; then IPointerExitHandler (a lifted pointer
+//              leaves).
+// Which graphic lies on top, as drawn (UiDrawList.h): one under a canvas by its canvas's
+// Canvas::DrawOrder, then by canvas in hierarchy order, then by its own place in the hierarchy
+// (later siblings and children on top). One off every canvas by its own sortingOrder, then the
+// order the graphics were enabled; it lies below the canvases of the same sorting order.
 
 #include "engine/core/Ref.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/PointerEventData.h"
 
 #include <glm/vec2.hpp>
 
@@ -47,10 +55,12 @@ private:
         Ref<Object> released; // receives the release
         Ref<Object> clicked;  // receives the click
         Ref<Object> dragged;  // receives the drag
+        Ref<Object> entered;  // the pointer is over it: receives the exit
         bool dragging = false;
     };
 
     Object* HitObject(glm::vec2 pixel) const;
+    void Hover(Pointer& pointer, Object* reached, const PointerEventData& event);
     void Press(const PointerChange& change);
     void Move(const PointerChange& change);
     void Release(const PointerChange& change);

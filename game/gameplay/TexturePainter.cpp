@@ -24,25 +24,31 @@ void TexturePainter::DoAction(const glm::vec3& uvWorldPosition) {
 
 void TexturePainter::SaveTexture() {
     brushCounter = 0;
-    if (canvasCam) canvasCam->Render(); // a window backend draws the canvas for display
+    // No render of the canvas camera is needed: the compositing below gives the canvas its pixels.
     const std::shared_ptr<engine::Texture2D> open = baseMaterial ? baseMaterial->mainTexture() : nullptr;
     if (!brushContainer) return;
     engine::Object& container = *brushContainer;
-    if (open && canvasTexture && open->Width() == canvasTexture->Width() && open->Height() == canvasTexture->Height()) {
+    if (open && canvasTexture) {
+        // The canvas takes the size of the texture painted: the stain textures and the engraving
+        // masks need not have the same.
+        if (open->Width() != canvasTexture->Width() || open->Height() != canvasTexture->Height())
+            canvasTexture->Resize(open->Width(), open->Height());
         // The canvas shows the open texture with the marks on top: marks land in both at once. Only
         // the marks' rectangles change, unless the open texture is new or was changed by someone else.
-        const bool inStep = open == m_syncedTexture.lock() && open->Version() == m_syncedVersion;
-        if (!inStep) canvasTexture->CopyPixelsFrom(*open);
+        const bool inStep = open == m_syncedTexture.lock() && open->Version() == m_syncedVersion &&
+                            canvasTexture->Version() == m_canvasVersion;
         for (std::size_t i = 0; i < container.ChildCount(); ++i) {
             auto* sprite = container.Child(i).GetComponent<engine::SpriteRenderer>();
             if (!sprite) continue;
             const PixelRect changed = Composite(*sprite, *open);
             if (inStep) CopyRect(*open, *canvasTexture, changed);
         }
+        if (!inStep) canvasTexture->CopyPixelsFrom(*open);
         open->Apply();
         canvasTexture->Apply();
         m_syncedTexture = open;
         m_syncedVersion = open->Version();
+        m_canvasVersion = canvasTexture->Version();
     }
     while (container.ChildCount() > 0) GetWorld().DestroyImmediate(container.Child(container.ChildCount() - 1));
 }

@@ -45,4 +45,5 @@ private:
     int brushCounter = 0;
     std::weak_ptr<engine::Texture2D> m_syncedTexture; // the open texture the canvas last matched
     unsigned m_syncedVersion = 0;
+    unsigned m_canvasVersion = 0; // the canvas as this painter left it (a renderer may fill it too)
 };

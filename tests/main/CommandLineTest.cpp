@@ -14,7 +14,8 @@ using dentist::ParseCommandLine;
 using Arguments = std::vector<std::string>;
 
 auto Fields(const Options& o) {
-    return std::tie(o.headless, o.help, o.dataDirectory, o.frames, o.seed, o.clock, o.offline, o.language);
+    return std::tie(o.headless, o.help, o.dataDirectory, o.frames, o.seed, o.clock, o.offline, o.language,
+                    o.screenshotDirectory);
 }
 
 Options With(void (*change)(Options&)) {
@@ -48,6 +49,10 @@ TEST(CommandLineTest, GoodArgumentsGiveTheirOptions) {
          })},
         {{"--data-dir=/a=b"}, With([](Options& o) { o.dataDirectory = "/a=b"; })},
         {{"--frames", "5", "--frames", "7"}, With([](Options& o) { o.frames = 7; })},
+        {{"--headless", "--screenshot-dir", "/tmp/shots"}, With([](Options& o) {
+             o.headless = true;
+             o.screenshotDirectory = "/tmp/shots";
+         })},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseCommandLine(c.arguments);
@@ -69,6 +74,8 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir="}, "--data-dir needs a directory"},
+        {{"--screenshot-dir"}, "--screenshot-dir needs a value"},
+        {{"--screenshot-dir="}, "--screenshot-dir needs a directory"},
         {{"--frames", "-1"}, R"(--frames needs a whole number of frames, not "-1")"},
         {{"--frames", "x"}, R"(--frames needs a whole number of frames, not "x")"},
         {{"--frames", "12x"}, R"(--frames needs a whole number of frames, not "12x")"},
@@ -91,8 +98,8 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = dentist::UsageText();
-    for (const char* option :
-         {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline", "--language", "--help"})
+    for (const char* option : {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline",
+                               "--language", "--screenshot-dir", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

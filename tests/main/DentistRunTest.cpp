@@ -181,4 +181,46 @@ TEST_F(DentistRunTest, BadOptionExitsWithTwoAndTheUsage) {
     }
 }
 
+// A PNG's width and height, from its header; none unless the file starts as a PNG does.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> PngSize(const fs::path& file) {
+    const auto bytes = engine::ReadWholeFile(file);
+    if (!bytes || bytes->size() < 24 || bytes->compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+    const auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>((*bytes)[at + i]);
+        return value;
+    };
+    return std::make_pair(word(16), word(20));
+}
+
+TEST_F(DentistRunTest, AHeadlessRunTakesReproducibleScreenshotsOffscreen) {
+    std::vector<std::string> finals;
+    for (const char* name : {"first", "second"}) {
+        SCOPED_TRACE(name);
+        const fs::path shots = DataDir().parent_path() / name;
+        const RunResult run =
+            Run("--headless --data-dir " + Quote(DataDir().string()) + " --frames 150 --seed 7 " +
+                "--clock " + std::to_string(kClock) + " --screenshot-dir " + Quote(shots.string()));
+        if (run.exitCode == 1 && run.err.find("cannot render") != std::string::npos)
+            GTEST_SKIP() << "no offscreen GL here: " << run.err;
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("screenshots: 2 in"), std::string::npos) << run.out;
+        // Every 2 s of game time (frame 121: the load frame, then 120) and the last frame.
+        for (const char* file : {"frame-000121.png", "frame-000151.png"})
+            EXPECT_EQ(PngSize(shots / file), std::make_pair(540u, 960u)) << file;
+        finals.push_back(engine::ReadWholeFile(shots / "frame-000151.png").value_or(""));
+    }
+    EXPECT_TRUE(finals[0] == finals[1]) << "the same seed and frames give the same picture";
+}
+
+TEST_F(DentistRunTest, WithoutADisplayTheGameSaysSoAndRunsHeadless) {
+    const RunResult run = Run("--data-dir " + Quote(DataDir().string()) + " --frames 30");
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "a display is available here";
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("no display"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("headless run of 30 frames"), std::string::npos) << run.out;
+}
+
 } // namespace

@@ -89,4 +89,19 @@ TEST(PaintingTest, EngravingPaintsInThePatternsTilingAndOffset) {
     EXPECT_EQ(tooth.engravingMaterial()->GetTexture("_MaskTex"), tooth.MaskTexture());
 }
 
+TEST(PaintingTest, TheCanvasTakesTheSizeOfTheMaskItPaints) {
+    ToothWorld w;
+    auto& tooth = w.AddTooth({0, 0, 0}, [](Tandor::Teeth& t) {
+        t.SetEngraveTexture(testing_support::SolidTexture(kWhite, 128));
+        t.engravingMaterial()->SetTexture("_MaskTex", testing_support::SolidTexture({0, 0, 0, 255}, 128));
+    });
+    glm::vec3 uv;
+    ASSERT_TRUE(w.game->HitTestUVPositionEngraving(uv, w.AimAt({0, 0, 0})));
+    w.painter->brushSize = 1.5f;
+    w.painter->DoAction(uv);
+    EXPECT_EQ(w.painter->canvasTexture->Width(), 128);
+    EXPECT_GT(WhiteCount(*tooth.MaskTexture()), 0u);
+    EXPECT_EQ(w.painter->canvasTexture->Pixels(), tooth.MaskTexture()->Pixels());
+}
+
 } // namespace

@@ -1,0 +1,152 @@
+#include "engine/render/GpuTextures.h"
+
+#include "engine/core/Log.h"
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+namespace {
+
+bool SameOwner(const std::weak_ptr<Texture2D>& a, const std::shared_ptr<Texture2D>& b) {
+    return !a.owner_before(b) && !b.owner_before(a);
+}
+
+// Uploads and set-up bind textures on a unit of their own, so the renderer's bound ones stay put.
+constexpr GLenum kWorkUnit = GL_TEXTURE0 + 7;
+constexpr long long kFramesKeptUndrawn = 120; // a texture known by address, hidden for a moment, stays
+
+std::size_t ByteSize(const Texture2D& texture) {
+    return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
+}
+
+} // namespace
+
+static_assert(sizeof(Color32) == 4, "texture pixels are uploaded as tightly packed RGBA8");
+
+GpuTextures::~GpuTextures() {
+    Release();
+}
+
+void GpuTextures::Free(Entry& entry) {
+    if (entry.framebuffer) glDeleteFramebuffers(1, &entry.framebuffer);
+    if (entry.depth) glDeleteRenderbuffers(1, &entry.depth);
+    if (entry.texture) glDeleteTextures(1, &entry.texture);
+    entry = Entry{};
+}
+
+GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture, const std::shared_ptr<Texture2D>* owner) {
+    Entry& entry = m_entries[&texture];
+    // By address, an entry stands unless its owner is known to be gone (a new texture took its place).
+    const bool sameTexture = entry.texture && (owner ? SameOwner(entry.owner, *owner) || entry.byAddress
+                                                     : entry.byAddress || !entry.owner.expired());
+    if (!sameTexture || entry.width != texture.Width() || entry.height != texture.Height()) {
+        Free(entry);
+        if (owner) entry.owner = *owner;
+        entry.byAddress = !owner;
+        entry.width = texture.Width();
+        entry.height = texture.Height();
+        glGenTextures(1, &entry.texture);
+        glActiveTexture(kWorkUnit);
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    if (owner && entry.byAddress) { // seen by address first: now its end can be told
+        entry.owner = *owner;
+        entry.byAddress = false;
+    }
+    entry.lastUse = m_frame;
+    return entry;
+}
+
+unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats& stats) {
+    if (entry.filled && entry.version == texture.Version()) return entry.texture;
+    glActiveTexture(kWorkUnit);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.Pixels().data());
+    // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
+    // minified smoothly, since a tooth's texture covers few pixels.
+    if (!entry.framebuffer) glGenerateMipmap(GL_TEXTURE_2D);
+    entry.filled = true;
+    entry.version = texture.Version();
+    stats.textureUploadBytes += ByteSize(texture);
+    return entry.texture;
+}
+
+unsigned GpuTextures::Texture(const std::shared_ptr<Texture2D>& texture, RenderStats& stats) {
+    if (!texture || texture->Width() == 0 || texture->Height() == 0) return 0;
+    return Upload(Prepare(*texture, &texture), *texture, stats);
+}
+
+unsigned GpuTextures::Texture(const Texture2D& texture, RenderStats& stats) {
+    if (texture.Width() == 0 || texture.Height() == 0) return 0;
+    return Upload(Prepare(texture, nullptr), texture, stats);
+}
+
+bool GpuTextures::BindTarget(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture || texture->Width() == 0 || texture->Height() == 0) return false;
+    Entry& entry = Prepare(*texture, &texture);
+    if (!entry.framebuffer) {
+        glActiveTexture(kWorkUnit);
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0); // complete without mipmaps
+        glGenRenderbuffers(1, &entry.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, entry.width, entry.height);
+        glGenFramebuffers(1, &entry.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, entry.texture, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, entry.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("Renderer: cannot draw into the texture \"" + texture->name + "\" (" +
+                       std::to_string(entry.width) + " x " + std::to_string(entry.height) + ")");
+            Free(entry);
+            m_entries.erase(texture.get());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, entry.framebuffer);
+    // What is drawn now replaces the pixels: the GPU copy is what counts until the CPU applies again.
+    entry.filled = true;
+    entry.version = texture->Version();
+    return true;
+}
+
+void GpuTextures::ReadBack(const std::shared_ptr<Texture2D>& texture, RenderStats& stats) {
+    const auto it = m_entries.find(texture.get());
+    if (it == m_entries.end() || !it->second.framebuffer || !SameOwner(it->second.owner, texture)) return;
+    Entry& entry = it->second;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, entry.framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+    texture->Apply();
+    entry.version = texture->Version();
+    stats.readBackBytes += ByteSize(*texture);
+}
+
+void GpuTextures::Sweep() {
+    ++m_frame;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        const Entry& entry = it->second;
+        const bool gone =
+            entry.byAddress ? m_frame - entry.lastUse > kFramesKeptUndrawn : entry.owner.expired();
+        if (gone) {
+            Free(it->second);
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GpuTextures::Release() {
+    for (auto& [texture, entry] : m_entries)
+        Free(entry);
+    m_entries.clear();
+}
+
+} // namespace engine

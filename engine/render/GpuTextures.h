@@ -1,0 +1,65 @@
+#pragma once
+// The GPU copies of textures. A texture is uploaded when first drawn and again only when its
+// Version() moved on (Texture2D::Apply), whole; a texture cameras draw into gets a framebuffer
+// whose colour is that same GPU copy, so drawing with it later needs no upload. Copies of textures
+// that no longer exist are freed by Sweep(). Textures known only by address (the UI draw list's)
+// cannot tell their end: their copies go once they have not been drawn for a while, so such a
+// texture must not be replaced by another at the same address while it is on screen. Needs the GL
+// context current.
+
+#include "engine/graphics/Texture2D.h"
+#include "engine/render/RenderStats.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+class GpuTextures {
+public:
+    GpuTextures() = default;
+    ~GpuTextures(); // frees what Release() has not
+    GpuTextures(const GpuTextures&) = delete;
+    GpuTextures& operator=(const GpuTextures&) = delete;
+
+    // The GL texture holding `texture`'s pixels as of now (uploading them if they changed, counted in
+    // `stats`); 0 for an empty texture.
+    unsigned Texture(const std::shared_ptr<Texture2D>& texture, RenderStats& stats);
+    // The same for a texture known by address only.
+    unsigned Texture(const Texture2D& texture, RenderStats& stats);
+    // Binds a framebuffer (with a depth buffer) that draws into `texture`'s GPU copy; false for an
+    // empty texture. Its pixels on the CPU stay as they are until ReadBack().
+    bool BindTarget(const std::shared_ptr<Texture2D>& texture);
+    // Reads the GPU copy of a texture drawn into back into its CPU pixels and applies them (the GPU
+    // copy counts as current, so nothing is uploaded for it).
+    void ReadBack(const std::shared_ptr<Texture2D>& texture, RenderStats& stats);
+
+    void Sweep();   // ends a frame: frees the copies of textures that are gone (or long undrawn, by address)
+    void Release(); // frees every copy
+    std::size_t Count() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<Texture2D> owner; // tells a dead texture from a new one at the same address
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        unsigned depth = 0;
+        int width = 0;
+        int height = 0;
+        unsigned version = 0;
+        bool filled = false;    // the GPU copy holds pixels (uploaded or drawn)
+        bool byAddress = false; // no owner to watch: kept while drawn
+        long long lastUse = 0;  // the frame it was last drawn in
+    };
+
+    // The entry of `texture`, with GL storage of its current size; a new one when `owner` (none for
+    // a texture known by address) is not the entry's.
+    Entry& Prepare(const Texture2D& texture, const std::shared_ptr<Texture2D>* owner);
+    unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);
+    static void Free(Entry& entry);
+
+    std::unordered_map<const Texture2D*, Entry> m_entries;
+    long long m_frame = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,554 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/CameraRegistry.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+constexpr int kParticleSpotSize = 32;
+constexpr float kDefaultToothGloss = 0.85f;
+constexpr float kDefaultGloss = 0.3f;
+constexpr float kHintRimAlpha = 0.6f;
+
+std::shared_ptr<Texture2D> PlainTexture(Color32 color, const char* name) {
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    texture->name = name;
+    texture->SetPixel(0, 0, color);
+    texture->Apply();
+    return texture;
+}
+
+// White, opaque in the middle and fading smoothly to nothing at the rim.
+std::shared_ptr<Texture2D> MakeParticleSpot() {
+    auto texture = std::make_shared<Texture2D>(kParticleSpotSize, kParticleSpotSize);
+    texture->name = "ParticleSpot";
+    const float half = kParticleSpotSize * 0.5f;
+    for (int y = 0; y < kParticleSpotSize; ++y)
+        for (int x = 0; x < kParticleSpotSize; ++x) {
+            const float r =
+                std::hypot(static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half) / half;
+            const float t = std::clamp(1.f - r, 0.f, 1.f);
+            const float alpha = t * t * (3.f - 2.f * t);
+            texture->SetPixel(x, y, Color32(Color(1.f, 1.f, 1.f, alpha)));
+        }
+    texture->Apply();
+    return texture;
+}
+
+unsigned MakeSampler(GLint wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
+    return sampler;
+}
+
+void SetColor(const GlProgram& program, ShaderUniform uniform, const Color& c) {
+    glUniform4f(program.Location(uniform), c.r, c.g, c.b, c.a);
+}
+
+void SetFloat(const GlProgram& program, ShaderUniform uniform, float value) {
+    glUniform1f(program.Location(uniform), value);
+}
+
+void SetVector(const GlProgram& program, ShaderUniform uniform, const glm::vec4& value) {
+    glUniform4fv(program.Location(uniform), 1, glm::value_ptr(value));
+}
+
+void SetMatrix(const GlProgram& program, ShaderUniform uniform, const glm::mat4& value) {
+    glUniformMatrix4fv(program.Location(uniform), 1, GL_FALSE, glm::value_ptr(value));
+}
+
+// The six planes (inward normals, xyz; w the offset) of the view volume of a clip-space matrix.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+    const glm::vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 row1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 row2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 row3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    std::array<glm::vec4, 6> planes{row3 + row0, row3 - row0, row3 + row1,
+                                    row3 - row1, row3 + row2, row3 - row2};
+    for (glm::vec4& plane : planes)
+        plane /= glm::length(glm::vec3(plane));
+    return planes;
+}
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
+
+struct Renderer::View {
+    glm::mat4 viewProjection{1.f};
+    glm::vec3 position{0.f};
+    glm::vec3 right{1.f, 0.f, 0.f}; // world directions of the screen's axes, for billboards
+    glm::vec3 up{0.f, 1.f, 0.f};
+    glm::vec3 forward{0.f, 0.f, 1.f};
+    std::array<glm::vec4, 6> planes{};
+
+    bool SeesSphere(const glm::vec3& centre, float radius) const {
+        return std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) {
+            return glm::dot(glm::vec3(p), centre) + p.w >= -radius;
+        });
+    }
+    float DepthOf(const glm::vec3& point) const { return glm::dot(point - position, forward); }
+};
+
+struct Renderer::Look {
+    const GlProgram* program = nullptr;
+    bool blended = false;
+    bool overlay = false; // drawn over the surface it shares its triangles with
+    float gloss = 0;
+    float rimAlpha = 0;
+};
+
+struct Renderer::DrawItem {
+    Look look;
+    const Material* material = nullptr; // meshes
+    const GpuMesh* mesh = nullptr;
+    int subMesh = 0;
+    glm::mat4 model{1.f};
+    std::shared_ptr<Texture2D> texture; // quads
+    std::size_t firstQuad = 0;
+    std::size_t quadCount = 0;
+    int order = 0;   // blended: lower first
+    float depth = 0; // along the camera's forward axis
+};
+
+Renderer::Renderer(World& world, GlDialect dialect)
+    : m_world(world), m_white(PlainTexture(Color32(255, 255, 255, 255), "White")),
+      m_black(PlainTexture(Color32(0, 0, 0, 255), "Black")), m_particleSpot(MakeParticleSpot()),
+      m_screen(std::make_shared<RenderTexture>(1, 1)) {
+    m_screen->name = "Screen";
+    m_lit = std::make_unique<GlProgram>(dialect, "Lit", shaders::MeshVertex(), shaders::LitFragment());
+    m_overlay = std::make_unique<GlProgram>(dialect, "EngravingOverlay", shaders::MeshVertex(),
+                                            shaders::OverlayFragment());
+    m_unlit = std::make_unique<GlProgram>(dialect, "Unlit", shaders::MeshVertex(), shaders::UnlitFragment());
+    m_background = std::make_unique<GlProgram>(dialect, "Background", shaders::BackgroundVertex(),
+                                               shaders::UnlitFragment());
+    m_quad = std::make_unique<GlProgram>(dialect, "Quad", shaders::QuadVertex(), shaders::QuadFragment());
+    m_ready =
+        m_lit->Valid() && m_overlay->Valid() && m_unlit->Valid() && m_background->Valid() && m_quad->Valid();
+    m_repeatSampler = MakeSampler(GL_REPEAT);
+    m_clampSampler = MakeSampler(GL_CLAMP_TO_EDGE);
+    glGenVertexArrays(1, &m_emptyVertexArray);
+    if (!m_ready) Log::Error("Renderer: shaders missing; nothing will be drawn");
+}
+
+Renderer::~Renderer() {
+    ReleaseGpu();
+}
+
+void Renderer::ReleaseGpu() {
+    if (!m_lit) return; // released already
+    m_textures.Release();
+    m_meshes.Release();
+    m_quads.Release();
+    m_uiQuads.Release();
+    glDeleteSamplers(1, &m_repeatSampler);
+    glDeleteSamplers(1, &m_clampSampler);
+    glDeleteVertexArrays(1, &m_emptyVertexArray);
+    m_lit.reset();
+    m_overlay.reset();
+    m_unlit.reset();
+    m_background.reset();
+    m_quad.reset();
+    m_ready = false;
+}
+
+void Renderer::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Renderer: refused a screen of " + std::to_string(width) + " x " + std::to_string(height) +
+                   " pixels");
+        return;
+    }
+    if (width == m_screen->Width() && height == m_screen->Height()) return;
+    m_screen = std::make_shared<RenderTexture>(width, height);
+    m_screen->name = "Screen";
+}
+
+const Texture2D& Renderer::ReadScreen() {
+    if (m_ready) m_textures.ReadBack(m_screen, m_frame);
+    return *m_screen;
+}
+
+void Renderer::PresentTo(unsigned framebuffer, int width, int height) {
+    if (!m_ready || !m_textures.BindTarget(m_screen)) return;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, m_screen->Width(), m_screen->Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::OnRender(World& world) {
+    if (m_ready) {
+        std::vector<Camera*> cameras;
+        if (const auto* registry = world.GetSubsystem<CameraRegistry>()) cameras = registry->Cameras();
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        const bool screenDrawn = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+            return c->IsActiveAndEnabled() && !c->targetTexture;
+        });
+        if (!screenDrawn && m_textures.BindTarget(m_screen)) {
+            glDepthMask(GL_TRUE);
+            glClearColor(0.f, 0.f, 0.f, 1.f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        for (Camera* camera : cameras)
+            if (camera->IsActiveAndEnabled()) RenderCamera(*camera);
+        DrawUi(world);
+        m_textures.Sweep();
+        m_meshes.Sweep();
+        std::erase_if(m_blankMasks, [](const auto& entry) { return entry.second.owner.expired(); });
+    }
+    m_lastFrame = m_frame;
+    m_frame = {};
+}
+
+void Renderer::RenderCamera(Camera& camera) {
+    if (!m_ready) return;
+    const auto start = std::chrono::steady_clock::now();
+    const std::shared_ptr<Texture2D> target =
+        camera.targetTexture ? std::shared_ptr<Texture2D>(camera.targetTexture) : m_screen;
+    if (!m_textures.BindTarget(target)) return;
+    DrawView(camera, target->Width(), target->Height());
+    ++m_frame.cameras;
+    m_frame.submissionMilliseconds += MillisecondsSince(start);
+    if (camera.targetTexture) m_textures.ReadBack(target, m_frame);
+}
+
+void Renderer::DrawView(const Camera& camera, int width, int height) {
+    View view;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const glm::mat4 viewMatrix = camera.ViewMatrix();
+    view.viewProjection = camera.ProjectionMatrix(aspect) * viewMatrix;
+    view.position = camera.GetTransform().Position();
+    view.right = glm::vec3(viewMatrix[0][0], viewMatrix[1][0], viewMatrix[2][0]);
+    view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
+    view.forward = glm::vec3(viewMatrix[0][2], viewMatrix[1][2], viewMatrix[2][2]);
+    view.planes = FrustumPlanes(view.viewProjection);
+
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Color& clear = camera.backgroundColor;
+    glClearColor(clear.r, clear.g, clear.b, clear.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!camera.orthographic) DrawBackground(width, height);
+
+    m_opaque.clear();
+    m_blended.clear();
+    m_quads.Clear();
+    for (const Scene* scene : {&m_world.PersistentScene(), &m_world.ActiveScene()})
+        for (std::size_t i = 0; i < scene->RootCount(); ++i)
+            Collect(scene->Root(i), view);
+    m_quads.Upload(m_frame);
+
+    std::sort(m_opaque.begin(), m_opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    std::stable_sort(m_blended.begin(), m_blended.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.order != b.order ? a.order < b.order : a.depth > b.depth;
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // left-handed views: front faces wind clockwise on screen
+    for (const DrawItem& item : m_opaque)
+        DrawMesh(item, view);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : m_blended) {
+        if (item.mesh)
+            DrawMesh(item, view);
+        else
+            DrawQuads(item, view);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+// Over the whole screen after every camera, as the draw list asks: no depth, no culling, clipped
+// items through the scissor.
+void Renderer::DrawUi(World& world) {
+    const auto start = std::chrono::steady_clock::now();
+    const int width = m_screen->Width(), height = m_screen->Height();
+    BuildUiDrawList(world, width, height, m_ui);
+    if (m_ui.items.empty()) return;
+    m_uiQuads.Clear();
+    for (std::size_t v = 0; v + 3 < m_ui.vertices.size(); v += 4) {
+        const UiVertex* q = &m_ui.vertices[v];
+        m_uiQuads.Add({glm::vec3(q[0].position, 0.f), glm::vec3(q[1].position, 0.f),
+                       glm::vec3(q[2].position, 0.f), glm::vec3(q[3].position, 0.f)},
+                      {q[0].uv, q[1].uv, q[2].uv, q[3].uv}, {q[0].color, q[1].color, q[2].color, q[3].color});
+    }
+    m_uiQuads.Upload(m_frame);
+    if (!m_textures.BindTarget(m_screen)) return;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const GlProgram& program = *m_quad;
+    program.Use();
+    SetMatrix(program, ShaderUniform::ViewProjection,
+              glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f));
+    for (const UiDrawItem& item : m_ui.items) {
+        const unsigned texture = item.texture ? m_textures.Texture(*item.texture, m_frame) : 0;
+        BindTexture(0, texture ? texture : TextureOr(m_white, m_white), m_clampSampler);
+        if (item.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(item.clip.position.x)),
+                      static_cast<GLint>(std::floor(item.clip.position.y)),
+                      static_cast<GLsizei>(std::ceil(item.clip.size.x)),
+                      static_cast<GLsizei>(std::ceil(item.clip.size.y)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        m_uiQuads.Draw(item.firstVertex / 4, item.vertexCount / 4, m_frame);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    m_frame.submissionMilliseconds += MillisecondsSince(start);
+}
+
+// The texture covers the view without distortion, cropped along the longer side.
+void Renderer::DrawBackground(int width, int height) {
+    const auto* settings = m_world.GetSubsystem<RenderSettings>();
+    if (!settings || !settings->backgroundMaterial) return;
+    const Material& material = *settings->backgroundMaterial;
+    const std::shared_ptr<Texture2D> texture = material.mainTexture();
+    glm::vec2 scale = material.mainTextureScale;
+    glm::vec2 offset = material.mainTextureOffset;
+    if (texture && texture->Width() > 0 && texture->Height() > 0) {
+        const float viewAspect = static_cast<float>(width) / static_cast<float>(height);
+        const float textureAspect =
+            static_cast<float>(texture->Width()) / static_cast<float>(texture->Height());
+        const glm::vec2 shown = viewAspect > textureAspect ? glm::vec2(1.f, textureAspect / viewAspect)
+                                                           : glm::vec2(viewAspect / textureAspect, 1.f);
+        offset += scale * (1.f - shown) * 0.5f;
+        scale *= shown;
+    }
+    const GlProgram& program = *m_background;
+    program.Use();
+    SetColor(program, ShaderUniform::Color, material.color());
+    SetVector(program, ShaderUniform::TextureTransform, glm::vec4(scale, offset));
+    BindTexture(0, TextureOr(texture, m_white), m_clampSampler);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(m_emptyVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++m_frame.drawCalls;
+    ++m_frame.triangles;
+}
+
+void Renderer::Collect(const Object& object, const View& view) {
+    if (!object.ActiveSelf()) return;
+    CollectMeshes(object, view);
+    CollectSprite(object, view);
+    CollectParticles(object, view);
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        Collect(object.Child(i), view);
+}
+
+void Renderer::CollectMeshes(const Object& object, const View& view) {
+    const auto* renderer = object.GetComponent<MeshRenderer>();
+    if (!renderer || !renderer->visible || !renderer->IsActiveAndEnabled()) return;
+    const auto* filter = object.GetComponent<MeshFilter>();
+    if (!filter || !filter->sharedMesh) return;
+    const Mesh& mesh = *filter->sharedMesh;
+    const glm::mat4 model = object.GetTransform().LocalToWorld();
+    const Bounds world = mesh.GetBounds().Transformed(model);
+    const float radius = glm::length(world.Size()) * 0.5f;
+    // Bounds a mesh never computed (all zero) say nothing: such a mesh is not culled.
+    if (radius > 0.f && !view.SeesSphere(world.Center(), radius * 1.25f)) return;
+    const GpuMesh* gpu = m_meshes.Get(filter->sharedMesh, m_frame);
+    if (!gpu || gpu->subMeshes.empty()) return;
+    const float depth = view.DepthOf(world.Center());
+    for (std::size_t slot = 0; slot < renderer->sharedMaterials.size(); ++slot) {
+        const Material* material = renderer->sharedMaterials[slot].get();
+        if (!material || ShowsNothing(*material)) continue;
+        const int subMesh = static_cast<int>(std::min(slot, gpu->subMeshes.size() - 1));
+        if (gpu->subMeshes[static_cast<std::size_t>(subMesh)].indexCount == 0) continue;
+        DrawItem item;
+        item.look = LookOf(*material);
+        item.material = material;
+        item.mesh = gpu;
+        item.subMesh = subMesh;
+        item.model = model;
+        item.depth = depth;
+        (item.look.blended ? m_blended : m_opaque).push_back(std::move(item));
+    }
+}
+
+void Renderer::CollectSprite(const Object& object, const View& view) {
+    const auto* sprite = object.GetComponent<SpriteRenderer>();
+    if (!sprite || !sprite->sprite || !sprite->IsActiveAndEnabled()) return;
+    DrawItem item;
+    item.texture = sprite->sprite;
+    item.firstQuad = m_quads.Add(sprite->WorldCorners(), sprite->color);
+    item.quadCount = 1;
+    item.order = sprite->sortingOrder;
+    item.depth = view.DepthOf(object.GetTransform().Position());
+    m_blended.push_back(std::move(item));
+}
+
+void Renderer::CollectParticles(const Object& object, const View& view) {
+    const auto* system = object.GetComponent<ParticleSystem>();
+    if (!system || system->ParticleCount() == 0 || !system->IsActiveAndEnabled()) return;
+    const glm::mat4 toWorld = system->SimulationToWorld();
+    DrawItem item;
+    item.texture = m_particleSpot;
+    item.firstQuad = m_quads.Count();
+    for (const Particle& particle : system->Particles()) {
+        const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(particle.position, 1.f));
+        const glm::vec3 right = view.right * (particle.size * 0.5f);
+        const glm::vec3 up = view.up * (particle.size * 0.5f);
+        m_quads.Add({centre - right - up, centre + right - up, centre + right + up, centre - right + up},
+                    particle.color);
+    }
+    item.quadCount = m_quads.Count() - item.firstQuad;
+    item.depth = view.DepthOf(object.GetTransform().Position());
+    m_blended.push_back(std::move(item));
+}
+
+// An engraving overlay without a pattern, or with neither a preview nor an engraved (non-black)
+// mask texel, adds nothing: skipping it spares a tooth's worth of triangles per untouched tooth.
+bool Renderer::ShowsNothing(const Material& material) {
+    if (material.Shader() != "EngravingOverlay") return false;
+    if (!material.mainTexture()) return true;
+    if (material.GetFloat("_PreviewPower") > 0.f) return false;
+    const std::shared_ptr<Texture2D> mask = material.GetTexture("_MaskTex");
+    if (!mask) return true;
+    BlankCheck& check = m_blankMasks[mask.get()];
+    if (check.owner.owner_before(mask) || mask.owner_before(check.owner) ||
+        check.version != mask->Version() || !check.known) {
+        check.owner = mask;
+        check.version = mask->Version();
+        check.known = true;
+        const auto& pixels = mask->Pixels();
+        check.blank = std::none_of(pixels.begin(), pixels.end(), [](Color32 p) { return p.r > 0; });
+    }
+    return check.blank;
+}
+
+Renderer::Look Renderer::LookOf(const Material& material) const {
+    const std::string& shader = material.Shader();
+    Look look;
+    if (shader == "EngravingOverlay") {
+        look.program = m_overlay.get();
+        look.blended = true;
+        look.overlay = true;
+        look.gloss = kDefaultToothGloss;
+        return look;
+    }
+    look.blended = material.transparent || shader == "Transparent";
+    if (shader == "Unlit" || shader == "Background") {
+        look.program = m_unlit.get();
+        return look;
+    }
+    look.program = m_lit.get();
+    const auto gloss = material.Floats().find("_Glossiness");
+    look.gloss = gloss != material.Floats().end() ? std::clamp(gloss->second, 0.f, 1.f)
+                 : shader == "Tooth"              ? kDefaultToothGloss
+                                                  : kDefaultGloss;
+    look.rimAlpha = material.transparent ? kHintRimAlpha : 0.f;
+    return look;
+}
+
+unsigned Renderer::TextureOr(const std::shared_ptr<Texture2D>& texture,
+                             const std::shared_ptr<Texture2D>& fallback) {
+    const unsigned name = m_textures.Texture(texture, m_frame);
+    return name ? name : m_textures.Texture(fallback, m_frame);
+}
+
+void Renderer::BindTexture(int unit, unsigned name, unsigned sampler) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+    glBindTexture(GL_TEXTURE_2D, name);
+    glBindSampler(static_cast<GLuint>(unit), sampler);
+}
+
+void Renderer::DrawMesh(const DrawItem& item, const View& view) {
+    const GlProgram& program = *item.look.program;
+    const Material& material = *item.material;
+    program.Use();
+    SetMatrix(program, ShaderUniform::Model, item.model);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(program.Location(ShaderUniform::NormalMatrix), 1, GL_FALSE,
+                       glm::value_ptr(normalMatrix));
+    SetMatrix(program, ShaderUniform::ViewProjection, view.viewProjection);
+    glUniform3fv(program.Location(ShaderUniform::CameraPosition), 1, glm::value_ptr(view.position));
+    SetColor(program, ShaderUniform::Color, material.color());
+    SetVector(program, ShaderUniform::TextureTransform,
+              glm::vec4(material.mainTextureScale, material.mainTextureOffset));
+    SetFloat(program, ShaderUniform::Gloss, item.look.gloss);
+    SetFloat(program, ShaderUniform::RimAlpha, item.look.rimAlpha);
+    BindTexture(0, TextureOr(material.mainTexture(), m_white), m_repeatSampler);
+    if (item.look.overlay) {
+        SetFloat(program, ShaderUniform::PreviewPower,
+                 std::clamp(material.GetFloat("_PreviewPower"), 0.f, 1.f));
+        // The mask is painted over 0..1, untiled.
+        BindTexture(1, TextureOr(material.GetTexture("_MaskTex"), m_black), m_clampSampler);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(-1.f, -1.f);
+    }
+    const GpuMesh::Range& range = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
+    glBindVertexArray(item.mesh->vertexArray);
+    glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
+    if (item.look.overlay) glDisable(GL_POLYGON_OFFSET_FILL);
+    ++m_frame.drawCalls;
+    m_frame.triangles += static_cast<std::size_t>(range.indexCount / 3);
+}
+
+// Sprites show both sides; billboards face the camera anyway.
+void Renderer::DrawQuads(const DrawItem& item, const View& view) {
+    const GlProgram& program = *m_quad;
+    program.Use();
+    SetMatrix(program, ShaderUniform::ViewProjection, view.viewProjection);
+    BindTexture(0, TextureOr(item.texture, m_white), m_clampSampler);
+    glDisable(GL_CULL_FACE);
+    m_quads.Draw(item.firstQuad, item.quadCount, m_frame);
+    glEnable(GL_CULL_FACE);
+}
+
+} // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+// The world's renderer over OpenGL 3.3 core, or OpenGL ES 3.0 for the web build. Each frame it draws
+// every enabled camera in increasing depth into its target texture (whose CPU pixels it then reads
+// back) or onto the screen; Camera::Render() draws one camera the same way at once.
+//
+// A camera render clears to the camera's background colour; a perspective camera then shows the
+// scene background material (RenderSettings) across its whole view. Then come the opaque meshes,
+// front to back, then what blends, back to front (lower sprite sorting orders first): transparent
+// materials, sprites and particles (camera-facing billboards, a soft round spot tinted by each
+// particle's colour). A mesh renderer with more materials than its mesh has sub-meshes draws the
+// last sub-mesh again with each extra material (the engraving overlay over a tooth).
+//
+// Shaders by name: "EngravingOverlay" shows "_MainTex" where "_MaskTex" is white and faintly
+// elsewhere by "_PreviewPower"; "Unlit" and "Background" are texture times "_Color"; every other
+// name ("Tooth", "Cavity", "Standard", ...) is lit: "_MainTex" times "_Color" under soft studio
+// lights, glossy by "_Glossiness" (teeth default to glossy). "Transparent" and any material with
+// Material::transparent set blend; those marked transparent also gain opacity at their silhouette,
+// so a translucent shell reads as an outline.
+//
+// After the cameras, the UI's canvases (UiDrawList) are drawn over the screen.
+//
+// Build it with the GL context current; call ReleaseGpu() before the context goes.
+
+#include "engine/graphics/RenderService.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/render/GlProgram.h"
+#include "engine/render/GpuMeshes.h"
+#include "engine/render/GpuQuads.h"
+#include "engine/render/GpuTextures.h"
+#include "engine/render/RenderStats.h"
+#include "engine/ui/UiDrawList.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Material;
+class Object;
+class World;
+
+class Renderer : public RenderService {
+public:
+    // Compiles the shaders for `dialect`; Ready() tells whether they all built (failures logged).
+    Renderer(World& world, GlDialect dialect);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool Ready() const { return m_ready; } // shaders built and GPU objects not released
+    void ReleaseGpu();                     // frees every GPU object; afterwards nothing is drawn
+
+    // Cameras without a target texture draw into the renderer's own RGBA8 screen, this many pixels.
+    // Non-positive sizes are refused (logged).
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return m_screen->Width(); }
+    int ScreenHeight() const { return m_screen->Height(); }
+    // The screen as last drawn, read back from the GPU: bottom row first, like any texture.
+    const Texture2D& ReadScreen();
+    // Copies the screen into `framebuffer` (0: the window's) of that size, stretched to fill it.
+    void PresentTo(unsigned framebuffer, int width, int height);
+
+    // The latest finished frame's figures (see RenderStats for what a frame spans).
+    const RenderStats& LastFrameStats() const { return m_lastFrame; }
+
+    void RenderCamera(Camera& camera) override;
+    void OnRender(World& world) override; // every enabled camera, then ends the frame's figures
+
+private:
+    struct View;
+    struct DrawItem;
+    struct Look;
+
+    void DrawView(const Camera& camera, int width, int height);
+    void DrawBackground(int width, int height);
+    void Collect(const Object& object, const View& view);
+    void CollectMeshes(const Object& object, const View& view);
+    void CollectSprite(const Object& object, const View& view);
+    void CollectParticles(const Object& object, const View& view);
+    void DrawMesh(const DrawItem& item, const View& view);
+    void DrawQuads(const DrawItem& item, const View& view);
+    void DrawUi(World& world);
+    // The GL name of `texture` (uploaded if it changed), or of `fallback` when it has no pixels.
+    unsigned TextureOr(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<Texture2D>& fallback);
+    static void BindTexture(int unit, unsigned name, unsigned sampler);
+    Look LookOf(const Material& material) const;
+    bool ShowsNothing(const Material& material);
+
+    World& m_world;
+    bool m_ready = false;
+    std::unique_ptr<GlProgram> m_lit;
+    std::unique_ptr<GlProgram> m_overlay;
+    std::unique_ptr<GlProgram> m_unlit;
+    std::unique_ptr<GlProgram> m_background;
+    std::unique_ptr<GlProgram> m_quad;
+    GpuTextures m_textures;
+    GpuMeshes m_meshes;
+    GpuQuads m_quads;
+    GpuQuads m_uiQuads;
+    UiDrawList m_ui;              // rebuilt each frame, its memory kept
+    unsigned m_repeatSampler = 0; // material textures: tiled, mipmapped
+    unsigned m_clampSampler = 0;  // sprites, particles, the background
+    unsigned m_emptyVertexArray = 0;
+    std::shared_ptr<Texture2D> m_white;
+    std::shared_ptr<Texture2D> m_black;
+    std::shared_ptr<Texture2D> m_particleSpot;
+    std::shared_ptr<RenderTexture> m_screen;
+
+    struct BlankCheck { // whether a mask texture, as of a version, has no engraved texel
+        std::weak_ptr<Texture2D> owner;
+        unsigned version = 0;
+        bool known = false;
+        bool blank = false;
+    };
+    std::unordered_map<const Texture2D*, BlankCheck> m_blankMasks;
+
+    std::vector<DrawItem> m_opaque; // reused across camera renders
+    std::vector<DrawItem> m_blended;
+    RenderStats m_frame;     // accumulating
+    RenderStats m_lastFrame; // finished
+};
+
+} // namespace engine

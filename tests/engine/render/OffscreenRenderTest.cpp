@@ -1,0 +1,353 @@
+// The renderer, offscreen on Mesa's llvmpipe through the window backend: what lands in the pixels.
+// Skipped (saying why) where no GL context can be made.
+#include "engine/backends/sdl/SdlBackend.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/MeshFilter.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/RenderSettings.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::Color32;
+
+constexpr int kSize = 64;
+const Color kClear{0.2f, 0.4f, 0.6f, 1.f};
+
+// A square in the local XY plane facing -Z (towards a default camera), or facing away when
+// `backwards`; texture coordinates 0..1 across it.
+std::shared_ptr<engine::Mesh> Square(float size, bool backwards = false) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    const float h = size / 2;
+    mesh->vertices = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+    mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    mesh->SetTriangles(backwards ? std::vector<int>{0, 2, 3, 0, 1, 2} : std::vector<int>{0, 3, 2, 0, 2, 1});
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+// A unit cube, every face wound clockwise as seen from outside.
+std::shared_ptr<engine::Mesh> Cube() {
+    auto mesh = std::make_shared<engine::Mesh>();
+    std::vector<int> triangles;
+    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {-1.f, 1.f}) {
+            const glm::vec3 n = axes[axis] * sign;
+            const glm::vec3 u = axes[(axis + 1) % 3], v = axes[(axis + 2) % 3];
+            const int base = static_cast<int>(mesh->vertices.size());
+            for (const glm::vec2 c :
+                 {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+                mesh->vertices.push_back(0.5f * (n + c.x * u + c.y * v));
+                mesh->normals.push_back(n);
+            }
+            // Front faces have cross(b - a, c - a) pointing out (as the content's meshes do); in
+            // corner order that cross is cross(u, v), which is n on the positive sides.
+            if (sign > 0)
+                triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            else
+                triangles.insert(triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        }
+    mesh->SetTriangles(triangles);
+    mesh->RecalculateBounds();
+    return mesh;
+}
+
+std::shared_ptr<engine::Texture2D> Filled(int size, Color32 colour) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    texture->SetPixels(std::vector<Color32>(static_cast<std::size_t>(size * size), colour));
+    texture->Apply();
+    return texture;
+}
+
+void ExpectNear(Color32 actual, Color32 expected, int tolerance, const std::string& where) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
+}
+
+class OffscreenRenderTest : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        engine::SdlBackendSettings settings;
+        settings.offscreen = true;
+        settings.width = kSize;
+        settings.height = kSize;
+        settings.fixedFrameTime = 1.f / 60.f;
+        settings.gles = GetParam();
+        std::string error;
+        backend = engine::SdlBackend::Create(*w.world, settings, error);
+        if (!backend) GTEST_SKIP() << "no offscreen GL context: " << error;
+    }
+
+    // An orthographic camera at -Z seeing the square -1..1 of the XY plane, clearing to kClear.
+    engine::Camera& AddCamera(const char* name = "Camera") {
+        engine::Object& eye = w.Create(name);
+        eye.GetTransform().localPosition = {0, 0, -5};
+        auto& camera = eye.AddComponent<engine::Camera>();
+        camera.orthographic = true;
+        camera.orthographicSize = 1;
+        camera.backgroundColor = kClear;
+        return camera;
+    }
+    engine::Object& AddMesh(const char* name, std::shared_ptr<engine::Mesh> mesh,
+                            std::shared_ptr<engine::Material> material) {
+        engine::Object& object = w.Create(name);
+        object.AddComponent<engine::MeshFilter>().sharedMesh = std::move(mesh);
+        object.AddComponent<engine::MeshRenderer>().sharedMaterials = {std::move(material)};
+        return object;
+    }
+    Color32 Pixel(int x, int y) {
+        backend->RunFrame();
+        return backend->GetRenderer().ReadScreen().GetPixel(x, y);
+    }
+    Color32 Centre() { return Pixel(kSize / 2, kSize / 2); }
+    const engine::RenderStats& Stats() const { return backend->GetRenderer().LastFrameStats(); }
+
+    testing_support::HeadlessWorld w;
+    std::unique_ptr<engine::SdlBackend> backend;
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialects, OffscreenRenderTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& dialect) {
+                             return dialect.param ? "Gles30" : "Core33";
+                         });
+
+TEST_P(OffscreenRenderTest, ClearsToTheCameraColourAndShowsTheBackgroundOnlyInPerspective) {
+    engine::Camera& camera = AddCamera();
+    ExpectNear(Centre(), Color32(kClear), 1, "orthographic, no background");
+
+    auto background = std::make_shared<engine::Material>("Background");
+    background->mainTexture(Filled(4, Color32(250, 200, 10)));
+    engine::RenderSettings::Of(*w.world).backgroundMaterial = background;
+    ExpectNear(Centre(), Color32(kClear), 1, "orthographic cameras ignore the scene background");
+    camera.orthographic = false;
+    ExpectNear(Centre(), Color32(250, 200, 10), 1, "the background fills a perspective view");
+    ExpectNear(Pixel(0, kSize - 1), Color32(250, 200, 10), 1, "to the corners");
+}
+
+TEST_P(OffscreenRenderTest, ALitRedCubeSitsInTheMiddleWithShadedFaces) {
+    engine::Camera& camera = AddCamera();
+    camera.orthographic = false;
+    camera.fieldOfView = 40;
+    auto red = std::make_shared<engine::Material>("Standard");
+    red->color(Color(0.7f, 0.05f, 0.05f));
+    engine::Object& cube = AddMesh("Cube", Cube(), red);
+    // Turned so that its front (left), right and top faces show; the key light comes from the upper left.
+    cube.GetTransform().localRotation = glm::quat(glm::radians(glm::vec3(-25.f, 35.f, 0.f)));
+
+    const Color32 middle = Centre();
+    EXPECT_GT(middle.r, 100) << "red in the middle";
+    EXPECT_LT(middle.g, 60);
+    EXPECT_LT(middle.b, 60);
+    ExpectNear(Pixel(1, 1), Color32(kClear), 1, "the background around it");
+    ExpectNear(Pixel(kSize - 2, kSize - 2), Color32(kClear), 1, "the background around it");
+    const int front = Pixel(28, 28).r, side = Pixel(42, 30).r, top = Pixel(31, 41).r;
+    EXPECT_GT(front, side + 8) << "the face towards the light is brighter than the one turned away";
+    EXPECT_GT(top, side + 8);
+    EXPECT_NE(front, top) << "each face its own shade";
+    EXPECT_EQ(Stats().drawCalls, 1);
+    EXPECT_EQ(Stats().triangles, 12u);
+}
+
+TEST_P(OffscreenRenderTest, OnlyFrontFacesAreDrawn) {
+    AddCamera();
+    auto white = std::make_shared<engine::Material>("Unlit");
+    engine::Object& square = AddMesh("Front", Square(1.f), white);
+    ExpectNear(Centre(), Color32(255, 255, 255), 1, "clockwise as seen: drawn");
+    square.GetComponent<engine::MeshFilter>()->sharedMesh = Square(1.f, true);
+    ExpectNear(Centre(), Color32(kClear), 1, "counter-clockwise as seen: culled");
+}
+
+TEST_P(OffscreenRenderTest, ATextureIsUploadedOnlyWhenApplied) {
+    AddCamera();
+    const auto texture = Filled(16, Color32(0, 0, 255));
+    auto material = std::make_shared<engine::Material>("Unlit");
+    material->mainTexture(texture);
+    AddMesh("Square", Square(2.f), material);
+    const std::size_t bytes = 16 * 16 * 4;
+
+    ExpectNear(Centre(), Color32(0, 0, 255), 1, "first frame");
+    EXPECT_GE(Stats().textureUploadBytes, bytes) << "uploaded when first drawn";
+    Centre();
+    EXPECT_EQ(Stats().textureUploadBytes, 0u) << "unchanged: nothing sent";
+
+    texture->SetPixels(std::vector<Color32>(16 * 16, Color32(0, 255, 0)));
+    ExpectNear(Centre(), Color32(0, 0, 255), 1, "written but not applied: the GPU copy stands");
+    EXPECT_EQ(Stats().textureUploadBytes, 0u);
+    texture->Apply();
+    ExpectNear(Centre(), Color32(0, 255, 0), 1, "applied");
+    EXPECT_EQ(Stats().textureUploadBytes, bytes) << "exactly the changed texture, once";
+    Centre();
+    EXPECT_EQ(Stats().textureUploadBytes, 0u);
+}
+
+TEST_P(OffscreenRenderTest, APaintedStainTexelTurnsWhiteOnTheLitTooth) {
+    AddCamera();
+    const Color32 stain(150, 110, 40);
+    const auto texture = Filled(16, stain);
+    auto tooth = std::make_shared<engine::Material>("Tooth");
+    tooth->mainTexture(texture);
+    AddMesh("Tooth", Square(2.f), tooth);
+    // The texture's 16 texels span the 64 pixels: texels 8..11 of row 4..7 cover pixels 32..47, 16..31.
+    const Color32 before = Pixel(40, 24), elsewhere = Pixel(8, 56);
+    EXPECT_LT(before.b, 90) << "stained";
+    for (int y = 4; y < 8; ++y)
+        for (int x = 8; x < 12; ++x)
+            texture->SetPixel(x, y, Color32(255, 255, 255));
+    texture->Apply();
+    const Color32 painted = Pixel(40, 24);
+    EXPECT_GT(painted.r, 235);
+    EXPECT_GT(painted.g, 235);
+    EXPECT_GT(painted.b, 235) << "white on screen where the texel was painted";
+    ExpectNear(Pixel(8, 56), elsewhere, 1, "the rest stays stained");
+}
+
+TEST_P(OffscreenRenderTest, TheEngravingShowsWhereTheMaskIsWhiteAndFaintlyInPreview) {
+    AddCamera();
+    auto surface = std::make_shared<engine::Material>("Unlit");
+    surface->mainTexture(Filled(4, Color32(0, 0, 0)));
+    auto overlay = std::make_shared<engine::Material>("EngravingOverlay");
+    overlay->mainTexture(Filled(4, Color32(255, 255, 255)));
+    const auto mask = Filled(4, Color32(0, 0, 0));
+    mask->SetPixel(3, 3, Color32(255, 255, 255)); // the top-right quarter is engraved
+    mask->Apply();
+    overlay->SetTexture("_MaskTex", mask);
+    engine::Object& tooth = AddMesh("Tooth", Square(2.f), surface);
+    tooth.GetComponent<engine::MeshRenderer>()->sharedMaterials.push_back(overlay); // over the same triangles
+
+    const Color32 engraved = Pixel(60, 60);
+    EXPECT_GT(engraved.r, 200) << "the lit pattern where the mask is white";
+    EXPECT_LT(Pixel(4, 4).r, 5) << "nothing of it elsewhere";
+    overlay->SetFloat("_PreviewPower", 0.5f);
+    const Color32 preview = Pixel(4, 4);
+    EXPECT_GT(preview.r, 60) << "the preview shows it faintly";
+    EXPECT_LT(preview.r, engraved.r - 40);
+}
+
+TEST_P(OffscreenRenderTest, TransparentThingsBlendOverOpaqueOnesWhateverTheirOrder) {
+    AddCamera();
+    auto glass = std::make_shared<engine::Material>("Unlit");
+    glass->transparent = true;
+    glass->color(Color(1, 1, 1, 0.5f));
+    AddMesh("Glass", Square(2.f), glass).GetTransform().localPosition = {0, 0, -1}; // in front, listed first
+    auto red = std::make_shared<engine::Material>("Unlit");
+    red->color(Color(1, 0, 0));
+    AddMesh("Red", Square(1.f), red);
+    ExpectNear(Centre(), Color32(255, 128, 128), 2, "half white over red");
+    ExpectNear(Pixel(2, 2), Color32(Color(0.6f, 0.7f, 0.8f)), 2, "half white over the clear colour");
+}
+
+TEST_P(OffscreenRenderTest, SpritesShowBothSidesAndParticlesFaceTheCamera) {
+    AddCamera();
+    engine::Object& mark = w.Create("Mark");
+    auto& sprite = mark.AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = Filled(4, Color32(255, 255, 255));
+    sprite.color = Color(1, 1, 0);
+    mark.GetTransform().localPosition = {-0.5f, 0, 0};
+    mark.GetTransform().localRotation = glm::quat(glm::radians(glm::vec3(0.f, 180.f, 0.f))); // its back to us
+    engine::ParticleSystem::Definition burst;
+    burst.startSpeed = 0;
+    burst.startSize = 0.5f;
+    burst.startColor = Color(0, 1, 1);
+    burst.shapeRadius = 0;
+    burst.rateOverTime = 0;
+    engine::Object& sparks = w.Create("Sparks");
+    sparks.GetTransform().localPosition = {0.5f, 0, 0};
+    // Tilted away: a billboard still faces the camera.
+    sparks.GetTransform().localRotation = glm::quat(glm::radians(glm::vec3(0.f, 80.f, 0.f)));
+    sparks.AddComponent<engine::ParticleSystem>(burst).Emit(1);
+
+    ExpectNear(Pixel(kSize / 4, kSize / 2), Color32(255, 255, 0), 1, "the sprite, seen from behind");
+    ExpectNear(Pixel(3 * kSize / 4, kSize / 2), Color32(0, 255, 255), 4,
+               "the particle's colour, at its centre");
+    const Color32 rim = Pixel(3 * kSize / 4 + 5, kSize / 2); // 8 pixels is its radius
+    EXPECT_GT(rim.g, Color32(kClear).g + 10) << "soft: partly covered towards its rim";
+    EXPECT_LT(rim.g, 230);
+    ExpectNear(Pixel(3 * kSize / 4 + 10, kSize / 2), Color32(kClear), 1, "nothing beyond its size");
+}
+
+TEST_P(OffscreenRenderTest, RenderingACameraIntoATextureFillsItsCpuPixels) {
+    engine::Camera& camera = AddCamera("PictureCamera");
+    camera.targetTexture = std::make_shared<engine::RenderTexture>(32, 16);
+    camera.SetEnabled(false); // only on demand
+    auto green = std::make_shared<engine::Material>("Unlit");
+    green->color(Color(0, 1, 0));
+    AddMesh("Square", Square(1.f), green);
+    const unsigned version = camera.targetTexture->Version();
+
+    camera.Render();
+    const engine::RenderTexture& picture = *camera.targetTexture;
+    EXPECT_GT(picture.Version(), version) << "the new pixels are applied";
+    ExpectNear(picture.GetPixel(16, 8), Color32(0, 255, 0), 1, "the square in the middle");
+    ExpectNear(picture.GetPixel(1, 1), Color32(kClear), 1, "the clear colour around it");
+    // A 2:1 picture of a 2-unit-high view: the square spans 8 of its 16 rows and 8 of its 32 columns.
+    ExpectNear(picture.GetPixel(16 - 5, 8), Color32(kClear), 1, "aspect kept");
+
+    // Shown on a quad, the picture needs no upload: the GPU already holds it.
+    AddCamera("Screen");
+    auto shown = std::make_shared<engine::Material>("Unlit");
+    shown->mainTexture(camera.targetTexture);
+    AddMesh("Frame", Square(2.f), shown).GetTransform().localPosition = {0, 0, -1};
+    ExpectNear(Centre(), Color32(0, 255, 0), 1, "the picture on screen");
+    EXPECT_LT(Stats().textureUploadBytes, 32u * 16u * 4u) << "the picture itself is not uploaded";
+}
+
+TEST_P(OffscreenRenderTest, TheUiDrawsOverTheSceneFadedByItsCanvasGroup) {
+    AddCamera();
+    auto red = std::make_shared<engine::Material>("Unlit");
+    red->color(Color(1, 0, 0));
+    AddMesh("Red", Square(2.f), red);
+    engine::Object& canvas = w.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
+    auto& group = canvas.AddComponent<engine::CanvasGroup>();
+    // A white image over the left half; the right half keeps the scene.
+    engine::Object& panel = canvas.CreateChild("Panel");
+    panel.AddComponent<engine::RectTransform>(
+        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {0.5f, 1}, .sizeDelta = {0, 0}});
+    panel.AddComponent<engine::Image>().color = Color(1, 1, 1);
+
+    ExpectNear(Pixel(kSize / 4, kSize / 2), Color32(255, 255, 255), 1, "the image over the scene");
+    ExpectNear(Pixel(3 * kSize / 4, kSize / 2), Color32(255, 0, 0), 1, "the scene beside it");
+    group.alpha = 0.5f;
+    ExpectNear(Pixel(kSize / 4, kSize / 2), Color32(255, 128, 128), 2, "half faded by the group");
+}
+
+TEST_P(OffscreenRenderTest, ARawImageShowsACameraPictureWithoutUploadingIt) {
+    engine::Camera& picture = AddCamera("PictureCamera");
+    picture.targetTexture = std::make_shared<engine::RenderTexture>(16, 16);
+    picture.backgroundColor = Color(0, 0, 1);
+    picture.SetEnabled(false);
+    picture.Render();
+    AddCamera("Screen");
+    engine::Object& canvas = w.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
+    engine::Object& shown = canvas.CreateChild("Picture");
+    shown.AddComponent<engine::RectTransform>(
+        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    shown.AddComponent<engine::RawImage>().texture = picture.targetTexture;
+
+    ExpectNear(Centre(), Color32(0, 0, 255), 1, "the picture");
+    EXPECT_LT(Stats().textureUploadBytes, 16u * 16u * 4u) << "drawn from the GPU copy";
+}
+
+} // namespace
