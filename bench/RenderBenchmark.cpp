@@ -1,18 +1,13 @@
 // Frame time of the renderer offscreen at the game's 540 x 960, on whatever GL the window backend
-// gets without a display (Mesa's llvmpipe): a mouth of twelve content teeth before the patient's
-// head, one tooth's stain texture painted every frame as the cleaning does, and the game's own
-// scene as it starts. Reports the median and 99th percentile frame time, the CPU time of the
-// render submission, the texture bytes uploaded per frame, the triangles drawn, the core count and
-// LP_NUM_THREADS (in the label).
+// gets without a display (Mesa's llvmpipe), in the game's own scene (the patient's head with twelve
+// teeth of some 1700 vertices): the close-up view with one tooth's stain texture painted every
+// frame as the cleaning does, and the whole patient as the game starts. Reports the median and 99th
+// percentile frame time, the CPU time of the render submission, the texture bytes uploaded per frame, the
+// triangles drawn, the core count and LP_NUM_THREADS (in the label).
 #include "content/GameScenes.h"
-#include "content/meshes/HeadMesh.h"
-#include "content/scene/SceneLayout.h"
-#include "content/teeth/ToothMaterials.h"
-#include "content/teeth/ToothMeshBuilder.h"
-#include "content/teeth/ToothTextures.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Object.h"
-#include "engine/graphics/Camera.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/Platform.h"
@@ -45,53 +40,39 @@ struct Offscreen {
     }
 };
 
-// Twelve teeth in two arched rows, the head behind them, the close-up camera in front.
-struct Mouth : Offscreen {
-    std::vector<std::shared_ptr<engine::Texture2D>> stains;
-    std::size_t vertices = 0;
+// The game's scene as it starts (the patient with twelve teeth); the close-up view optionally.
+struct GameScene : Offscreen {
+    std::vector<std::shared_ptr<engine::Texture2D>> stains; // the teeth's own textures
+    std::size_t toothVertices = 0;
 
-    Mouth() {
+    explicit GameScene(bool closeUp) {
         if (!backend) return;
-        auto& eye = world.CreateObject("Camera");
-        eye.GetTransform().localPosition = {0.f, 0.f, -0.9f};
-        auto& camera = eye.AddComponent<engine::Camera>();
-        camera.fieldOfView = content::layout::kFieldOfView;
-        camera.nearClipPlane = 0.1f;
-        camera.farClipPlane = 50.f;
-        camera.backgroundColor = {0.93f, 0.96f, 1.f, 1.f};
+        content::RegisterGameScenes(world);
+        world.LoadScene(0);
+        world.RunFrame(0, 0);
+        if (closeUp)
+            if (engine::Object* marker = world.ActiveScene().Find("GamePlayCamera")) marker->SetActive(true);
+        backend->RunFrames(60); // the level's teeth are in, the camera has glided to its view
+        for (std::size_t i = 0; i < world.ActiveScene().RootCount(); ++i)
+            FindTeeth(world.ActiveScene().Root(i));
+    }
 
-        auto& head = world.CreateObject("Head");
-        head.GetTransform().localPosition = -content::layout::kMouth;
-        head.AddComponent<engine::MeshFilter>().sharedMesh = content::BuildHead(content::layout::Head());
-        auto skin = std::make_shared<engine::Material>("Standard");
-        skin->color({1.f, 0.86f, 0.76f});
-        head.AddComponent<engine::MeshRenderer>().sharedMaterials = {skin};
-
-        const auto source = content::MakeStainedTexture();
-        for (int i = 0; i < 12; ++i) {
-            const bool upper = i < 6;
-            const int slot = i % 6;
-            const auto shape =
-                content::kToothShapes[static_cast<std::size_t>((upper ? 0 : 3) + std::abs(slot - 2) % 3)];
-            auto& tooth = world.CreateObject("Tooth" + std::to_string(i));
-            const float angle = (static_cast<float>(slot) - 2.5f) * 0.22f;
-            tooth.GetTransform().localPosition = {0.3f * std::sin(angle), upper ? 0.025f : -0.025f,
-                                                  0.3f * (1.f - std::cos(angle))};
-            if (upper) tooth.GetTransform().localRotation = glm::quat(glm::vec3(0.f, 0.f, glm::pi<float>()));
-            auto mesh = content::BuildToothMesh(shape);
-            vertices += mesh->vertices.size();
-            tooth.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
-            auto material = content::MakeToothMaterial();
-            auto stain = std::make_shared<engine::Texture2D>(*source);
-            stain->Apply();
-            material->mainTexture(stain);
-            stains.push_back(stain);
-            tooth.AddComponent<engine::MeshRenderer>().sharedMaterials = {material};
-        }
+    void FindTeeth(const engine::Object& object) {
+        const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+        const auto* filter = object.GetComponent<engine::MeshFilter>();
+        if (renderer && filter && filter->sharedMesh && !renderer->sharedMaterials.empty() &&
+            renderer->sharedMaterials[0] && renderer->sharedMaterials[0]->Shader() == "Tooth")
+            if (auto stain = renderer->sharedMaterials[0]->mainTexture()) {
+                stains.push_back(stain);
+                toothVertices += filter->sharedMesh->vertices.size();
+            }
+        for (std::size_t i = 0; i < object.ChildCount(); ++i)
+            FindTeeth(object.Child(i));
     }
 
     // A white dab on one tooth, applied: what a cleaning frame leaves for the renderer.
     void Paint(int frame) {
+        if (stains.empty()) return;
         engine::Texture2D& texture = *stains[static_cast<std::size_t>(frame) % stains.size()];
         const int cx = 40 + (frame * 7) % 176, cy = 40 + (frame * 13) % 176;
         for (int y = cy - kPaintRadius; y <= cy + kPaintRadius; ++y)
@@ -129,6 +110,8 @@ void TimeFrames(benchmark::State& state, engine::SdlBackend& backend, BeforeFram
     }
     state.counters["median_ms"] = Percentile(frames, 0.5);
     state.counters["p99_ms"] = Percentile(frames, 0.99);
+    // The renderer's time issuing GL commands; on llvmpipe it holds the driver's vertex work and
+    // triangle binning, which run on the calling thread.
     state.counters["submit_cpu_ms"] = Percentile(submissions, 0.5);
     state.counters["upload_bytes_per_frame"] = uploads / static_cast<double>(frames.size());
     state.counters["draw_calls"] = backend.GetRenderer().LastFrameStats().drawCalls;
@@ -139,28 +122,30 @@ void TimeFrames(benchmark::State& state, engine::SdlBackend& backend, BeforeFram
     state.SetLabel(backend.ContextDescription() + ", LP_NUM_THREADS=" + (threads ? threads : "unset"));
 }
 
-void BM_RenderPaintedMouth(benchmark::State& state) {
-    Mouth mouth;
-    if (!mouth.backend) {
-        state.SkipWithError(("no offscreen GL: " + mouth.error).c_str());
+// The close-up view while the cleaning paints one tooth a frame.
+void BM_RenderCloseUpPainting(benchmark::State& state) {
+    GameScene scene(true);
+    if (!scene.backend) {
+        state.SkipWithError(("no offscreen GL: " + scene.error).c_str());
         return;
     }
-    state.counters["tooth_vertices"] = static_cast<double>(mouth.vertices) / 12.0;
-    TimeFrames(state, *mouth.backend, [&](int frame) { mouth.Paint(frame); });
+    state.counters["teeth"] = static_cast<double>(scene.stains.size());
+    if (!scene.stains.empty())
+        state.counters["tooth_vertices"] =
+            static_cast<double>(scene.toothVertices) / static_cast<double>(scene.stains.size());
+    TimeFrames(state, *scene.backend, [&](int frame) { scene.Paint(frame); });
 }
-BENCHMARK(BM_RenderPaintedMouth)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCloseUpPainting)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
-void BM_RenderGameScene(benchmark::State& state) {
-    Offscreen game;
-    if (!game.backend) {
-        state.SkipWithError(("no offscreen GL: " + game.error).c_str());
+// The whole patient, as the game starts.
+void BM_RenderHomeView(benchmark::State& state) {
+    GameScene scene(false);
+    if (!scene.backend) {
+        state.SkipWithError(("no offscreen GL: " + scene.error).c_str());
         return;
     }
-    content::RegisterGameScenes(game.world);
-    game.world.LoadScene(0);
-    game.world.RunFrame(0, 0);
-    TimeFrames(state, *game.backend, [](int) {});
+    TimeFrames(state, *scene.backend, [](int) {});
 }
-BENCHMARK(BM_RenderGameScene)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderHomeView)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace

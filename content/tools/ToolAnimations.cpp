@@ -21,7 +21,8 @@ std::vector<TransformTrack> ShakerAtRest(const std::string& shaker, float length
             {shaker, Property::LocalEulerAngles, {{0.f, kRest}, {length, kRest}}}};
 }
 
-std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop, std::vector<TransformTrack> tracks,
+std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop,
+                                    std::vector<TransformTrack> tracks,
                                     std::vector<engine::AnimationEvent> events = {}) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = std::move(name);
@@ -35,27 +36,33 @@ std::shared_ptr<AnimationClip> Clip(std::string name, float length, bool loop, s
 } // namespace
 
 std::shared_ptr<const AnimatorController> MakeRigAnimator(const std::string& mover, const std::string& shaker,
-                                                         glm::vec3 outOfView) {
+                                                          glm::vec3 outOfView) {
     constexpr float kOut = 0.35f, kSwitch = 0.8f, kComeBack = 0.45f, kLeave = 0.45f, kSettle = 0.12f;
     auto withShakerAtRest = [&](std::vector<TransformTrack> tracks, float length) {
-        for (auto& track : ShakerAtRest(shaker, length)) tracks.push_back(std::move(track));
+        for (auto& track : ShakerAtRest(shaker, length))
+            tracks.push_back(std::move(track));
         return tracks;
     };
     auto switchClip = Clip(
         "Switch", kSwitch, false,
-        withShakerAtRest({{mover, Property::LocalPosition, {{0.f, kRest}, {kOut, outOfView}, {kSwitch, kRest}}}},
-                         kSwitch),
+        withShakerAtRest(
+            {{mover, Property::LocalPosition, {{0.f, kRest}, {kOut, outOfView}, {kSwitch, kRest}}}}, kSwitch),
         {{kOut, "SwitchWhenOutOfScreen"}, {kSwitch, "EndSwitch"}});
-    auto comeBack = Clip(
-        "SwitchIn", kComeBack, false,
-        withShakerAtRest({{mover, Property::LocalPosition, {{0.f, outOfView}, {kComeBack, kRest}}}}, kComeBack),
-        {{0.f, "SwitchWhenOutOfScreen"}, {kComeBack, "EndSwitch"}});
+    auto comeBack =
+        Clip("SwitchIn", kComeBack, false,
+             withShakerAtRest({{mover, Property::LocalPosition, {{0.f, outOfView}, {kComeBack, kRest}}}},
+                              kComeBack),
+             {{0.f, "SwitchWhenOutOfScreen"}, {kComeBack, "EndSwitch"}});
     auto leave = Clip(
         "End", kLeave, false,
         withShakerAtRest({{mover, Property::LocalPosition, {{0.f, kRest}, {kLeave, outOfView}}}}, kLeave));
     // A few quick rolls and a bob, then a pause, so the new tool catches the eye without a blur.
-    const Keys roll{{0.f, kRest},           {0.1f, {0.f, 0.f, 7.f}},  {0.2f, {0.f, 0.f, -7.f}},
-                    {0.3f, {0.f, 0.f, 5.f}}, {0.4f, {0.f, 0.f, -5.f}}, {0.5f, kRest},
+    const Keys roll{{0.f, kRest},
+                    {0.1f, {0.f, 0.f, 7.f}},
+                    {0.2f, {0.f, 0.f, -7.f}},
+                    {0.3f, {0.f, 0.f, 5.f}},
+                    {0.4f, {0.f, 0.f, -5.f}},
+                    {0.5f, kRest},
                     {1.f, kRest}};
     const Keys bob{{0.f, kRest}, {0.25f, {0.f, 0.006f, 0.f}}, {0.5f, kRest}, {1.f, kRest}};
     auto shake = Clip("Shake", 1.f, true,
@@ -85,19 +92,23 @@ std::shared_ptr<const AnimatorController> MakeRigAnimator(const std::string& mov
     return controller;
 }
 
-std::shared_ptr<const AnimatorController> MakeClampAnimator(const std::string& upperJaw, const std::string& lowerJaw) {
+std::shared_ptr<const AnimatorController> MakeClampAnimator(const std::string& upperJaw,
+                                                            const std::string& lowerJaw) {
     constexpr float kMove = 0.2f;
     const auto jaws = [&](float fromDegrees, float toDegrees) {
         return std::vector<TransformTrack>{
-            {upperJaw, Property::LocalEulerAngles, {{0.f, {-fromDegrees, 0, 0}}, {kMove, {-toDegrees, 0, 0}}}},
+            {upperJaw,
+             Property::LocalEulerAngles,
+             {{0.f, {-fromDegrees, 0, 0}}, {kMove, {-toDegrees, 0, 0}}}},
             {lowerJaw, Property::LocalEulerAngles, {{0.f, {fromDegrees, 0, 0}}, {kMove, {toDegrees, 0, 0}}}}};
     };
     auto controller = std::make_shared<AnimatorController>();
     controller->defaultState = "Opened";
-    controller->states = {{.name = "Opened"},
-                          {.name = "Close", .clip = Clip("Close", kMove, false, jaws(kJawOpenDegrees, kJawClosedDegrees))},
-                          {.name = "Closed"},
-                          {.name = "Open", .clip = Clip("Open", kMove, false, jaws(kJawClosedDegrees, kJawOpenDegrees))}};
+    controller->states = {
+        {.name = "Opened"},
+        {.name = "Close", .clip = Clip("Close", kMove, false, jaws(kJawOpenDegrees, kJawClosedDegrees))},
+        {.name = "Closed"},
+        {.name = "Open", .clip = Clip("Open", kMove, false, jaws(kJawClosedDegrees, kJawOpenDegrees))}};
     controller->transitions = {{.from = "", .to = "Close", .trigger = "Close"},
                                {.from = "", .to = "Open", .trigger = "Open"},
                                {.from = "Close", .to = "Closed", .onExit = true},
@@ -113,8 +124,9 @@ std::shared_ptr<const AnimatorController> MakeHintAnimator(const std::string& ar
                      {arrow, Property::LocalEulerAngles, {{0.f, {0.f, 0.f, roll}}}},
                      {arrow, Property::LocalScale, {{0.f, glm::vec3(1.f)}}}});
     };
-    auto pop = Clip("Complete", 0.3f, false,
-                    {{arrow, Property::LocalScale, {{0.f, glm::vec3(1.f)}, {0.1f, glm::vec3(1.25f)}, {0.3f, kRest}}}});
+    auto pop = Clip(
+        "Complete", 0.3f, false,
+        {{arrow, Property::LocalScale, {{0.f, glm::vec3(1.f)}, {0.1f, glm::vec3(1.25f)}, {0.3f, kRest}}}});
     auto controller = std::make_shared<AnimatorController>();
     controller->defaultState = "Waiting";
     controller->states = {{.name = "Waiting"},

@@ -15,9 +15,8 @@ namespace content {
 // calling "SwitchWhenOutOfScreen" when it is away and "EndSwitch" when it is back; trigger "End"
 // takes it away for good, and a "Switch" from there brings it straight back. While the bool "Shake"
 // holds, `shaker` rolls about its +Z (the tools' ray axis, so the aim stays put) and bobs.
-std::shared_ptr<const engine::AnimatorController> MakeRigAnimator(const std::string& mover,
-                                                                  const std::string& shaker,
-                                                                  glm::vec3 outOfView);
+std::shared_ptr<const engine::AnimatorController>
+MakeRigAnimator(const std::string& mover, const std::string& shaker, glm::vec3 outOfView);
 
 // On the clamp: triggers "Close" and "Open" turn the two jaws about their X axes, `upperJaw` up and
 // `lowerJaw` down when open.

@@ -15,15 +15,20 @@ namespace {
 
 // ---- materials: bright, flat colours that read at a glance ----
 
-std::shared_ptr<engine::Material> Paint(const char* name, engine::Color colour, const char* shader = "Standard") {
+std::shared_ptr<engine::Material> Paint(const char* name, engine::Color colour,
+                                        const char* shader = "Standard") {
     auto material = std::make_shared<engine::Material>(shader);
     material->name = name;
     material->color(colour);
     return material;
 }
 
-std::shared_ptr<engine::Material> Steel() { return Paint("ToolSteel", {0.80f, 0.84f, 0.90f}); }
-std::shared_ptr<engine::Material> WhitePlastic() { return Paint("ToolWhite", {0.97f, 0.97f, 0.99f}); }
+std::shared_ptr<engine::Material> Steel() {
+    return Paint("ToolSteel", {0.80f, 0.84f, 0.90f});
+}
+std::shared_ptr<engine::Material> WhitePlastic() {
+    return Paint("ToolWhite", {0.97f, 0.97f, 0.99f});
+}
 
 // ---- meshes ----
 
@@ -36,7 +41,8 @@ std::shared_ptr<engine::Mesh> Rod(const std::vector<glm::vec3>& points, const st
     const glm::vec3 startOut = glm::normalize(points[0] - points[1]);
     const glm::vec3 endOut = glm::normalize(points.back() - points[points.size() - 2]);
     add(points.front() + startOut * (radii.front() * 0.5f), 0.f);
-    for (std::size_t i = 0; i < points.size(); ++i) add(points[i], radii[i]);
+    for (std::size_t i = 0; i < points.size(); ++i)
+        add(points[i], radii[i]);
     add(points.back() + endOut * (radii.back() * 0.5f), 0.f);
     return BuildTube(path, false, 14);
 }
@@ -50,68 +56,74 @@ engine::Object& Part(engine::Object& parent, const char* name, std::shared_ptr<e
     return part;
 }
 
-engine::Object& Ball(engine::Object& parent, const char* name, float radius, std::shared_ptr<engine::Material> material,
-                     glm::vec3 position) {
+engine::Object& Ball(engine::Object& parent, const char* name, float radius,
+                     std::shared_ptr<engine::Material> material, glm::vec3 position) {
     return Part(parent, name, BuildSphere(glm::vec3(radius), 8, 12), std::move(material), position);
 }
 
-// Where a hand-held body runs from `start`: back toward the viewer, down and a little to the right.
+// Where a hand-held body runs from `start`: down and to the right, toward the viewer, so that it
+// leaves the close-up at its bottom edge as if a hand below held it.
 glm::vec3 Handle(glm::vec3 start, float length) {
-    return start + glm::normalize(glm::vec3(0.22f, -0.6f, -1.f)) * length;
+    return start + glm::normalize(glm::vec3(0.3f, -0.8f, -0.5f)) * length;
 }
+
+constexpr float kBodyLength = 0.95f; // from the working end's neck to beyond the close-up's edge
 
 } // namespace
 
 void BuildSprayModel(engine::Object& tip) {
     const auto steel = Steel();
-    const auto teal = Paint("SprayBody", {0.12f, 0.74f, 0.80f});
-    Part(tip, "Nozzle", Rod({{0, 0, 0}, {0, 0, -0.05f}, {0, -0.012f, -0.078f}}, {0.0032f, 0.0036f, 0.0045f}), steel);
-    Ball(tip, "NozzleTip", 0.0042f, steel, {0, 0, 0});
-    const glm::vec3 headFront(0, -0.014f, -0.075f), headBack(0, -0.02f, -0.165f);
-    Part(tip, "Head", Rod({headFront, headBack}, {0.015f, 0.019f}), teal);
-    Ball(tip, "AirButton", 0.0065f, Paint("SprayAirButton", {0.25f, 0.55f, 1.f}), {0, 0.003f, -0.105f});
-    Ball(tip, "WaterButton", 0.0065f, Paint("SprayWaterButton", {1.f, 0.62f, 0.18f}), {0, 0.002f, -0.128f});
-    const glm::vec3 gripTop = headBack + glm::vec3(0, -0.004f, 0.02f);
-    Part(tip, "Grip", Rod({gripTop, Handle(gripTop, 0.24f)}, {0.016f, 0.018f}), WhitePlastic());
+    Part(tip, "Nozzle",
+         Rod({{0, 0, 0}, {0, -0.008f, -0.03f}, {0, -0.045f, -0.06f}}, {0.0045f, 0.0052f, 0.006f}), steel);
+    Ball(tip, "NozzleTip", 0.0058f, steel, {0, 0, 0});
+    const glm::vec3 headFront(0, -0.05f, -0.06f), headBack(0.015f, -0.095f, -0.1f);
+    Part(tip, "Head", Rod({headFront, headBack}, {0.024f, 0.028f}), WhitePlastic());
+    // The air and water buttons, on the head's face toward the viewer.
+    const auto onHead = [&](float t) { return glm::mix(headFront, headBack, t) + glm::vec3(0, 0, -0.025f); };
+    Ball(tip, "AirButton", 0.0095f, Paint("SprayAirButton", {0.25f, 0.55f, 1.f}), onHead(0.3f));
+    Ball(tip, "WaterButton", 0.0095f, Paint("SprayWaterButton", {1.f, 0.6f, 0.15f}), onHead(0.68f));
+    Part(tip, "Grip", Rod({headBack, Handle(headBack, kBodyLength)}, {0.026f, 0.03f}),
+         Paint("SprayBody", {0.08f, 0.68f, 0.82f}));
 }
 
 void BuildFillingPenModel(engine::Object& tip) {
-    const glm::vec3 bodyTop(0, 0.022f, -0.075f);
+    const glm::vec3 bodyTop(0, -0.05f, -0.07f);
     Part(tip, "LightGuide",
-         Rod({{0, 0, 0}, {0, 0, -0.02f}, {0, 0.012f, -0.048f}, bodyTop}, {0.0045f, 0.0048f, 0.0052f, 0.0056f}),
+         Rod({{0, 0, 0}, {0, -0.01f, -0.025f}, {0, -0.03f, -0.05f}, bodyTop},
+             {0.0065f, 0.007f, 0.0075f, 0.008f}),
          Paint("CuringLightGuide", {0.62f, 0.80f, 1.f}));
-    Ball(tip, "BlueTip", 0.0068f, Paint("CuringLightTip", {0.22f, 0.52f, 1.f}, "Unlit"), {0, 0, 0});
-    const glm::vec3 bodyEnd = Handle(bodyTop, 0.27f);
-    Part(tip, "Body", Rod({bodyTop, bodyEnd}, {0.0135f, 0.0155f}), WhitePlastic());
-    const glm::vec3 bandStart = Handle(bodyTop, 0.035f), bandEnd = Handle(bodyTop, 0.05f);
-    Part(tip, "Band", Rod({bandStart, bandEnd}, {0.0145f, 0.0148f}), Paint("CuringLightBand", {0.55f, 0.32f, 0.95f}));
-    Ball(tip, "Button", 0.0055f, Paint("CuringLightButton", {0.22f, 0.52f, 1.f}),
-         Handle(bodyTop, 0.08f) + glm::vec3(0, 0.012f, 0.004f));
+    Ball(tip, "BlueTip", 0.0105f, Paint("CuringLightTip", {0.2f, 0.5f, 1.f}, "Unlit"), {0, 0, 0});
+    Part(tip, "Body", Rod({bodyTop, Handle(bodyTop, kBodyLength)}, {0.022f, 0.028f}),
+         Paint("CuringLightBody", {0.45f, 0.36f, 0.95f}));
+    Part(tip, "Band", Rod({Handle(bodyTop, 0.06f), Handle(bodyTop, 0.095f)}, {0.0235f, 0.024f}),
+         WhitePlastic());
+    Ball(tip, "Button", 0.009f, Paint("CuringLightButton", {0.2f, 0.5f, 1.f}),
+         Handle(bodyTop, 0.15f) + glm::vec3(0, 0, -0.022f));
 }
 
 void BuildCutterModel(engine::Object& tip) {
-    const auto gold = Paint("BurGold", {0.98f, 0.76f, 0.22f});
-    Part(tip, "Bur", Rod({{0, 0, 0}, {0, 0, -0.024f}}, {0.0018f, 0.0022f}), gold);
-    Ball(tip, "BurHead", 0.0034f, gold, {0, 0, 0});
-    const glm::vec3 head(0, 0, -0.031f);
-    Part(tip, "Head", BuildSphere({0.0105f, 0.0105f, 0.012f}, 8, 12), Steel(), head);
-    const glm::vec3 neck = head + glm::vec3(0.014f, -0.036f, -0.05f);
-    const glm::vec3 end = Handle(neck, 0.24f);
-    Part(tip, "Neck", Rod({head, neck, end}, {0.0075f, 0.0095f, 0.0145f}), Paint("HandpieceBody", {0.70f, 0.74f, 0.80f}));
-    Part(tip, "Ring", Rod({Handle(neck, 0.06f), Handle(neck, 0.075f)}, {0.0118f, 0.012f}),
-         Paint("HandpieceRing", {1.f, 0.45f, 0.15f}));
+    const auto gold = Paint("BurGold", {1.f, 0.76f, 0.2f});
+    // The bur leans up out of the head, so the viewer sees it above the head rather than behind.
+    Part(tip, "Bur", Rod({{0, 0, 0}, {0, -0.022f, -0.026f}}, {0.003f, 0.0035f}), gold);
+    Ball(tip, "BurHead", 0.0055f, gold, {0, 0, 0});
+    const glm::vec3 head(0, -0.032f, -0.036f);
+    const auto body = Paint("HandpieceBody", {0.55f, 0.66f, 0.80f});
+    Part(tip, "Head", BuildSphere({0.018f, 0.018f, 0.02f}, 8, 12), body, head);
+    const glm::vec3 neck = head + glm::vec3(0.012f, -0.05f, -0.01f);
+    Part(tip, "Neck", Rod({head, neck, Handle(neck, kBodyLength)}, {0.012f, 0.015f, 0.027f}), body);
+    Part(tip, "Ring", Rod({Handle(neck, 0.12f), Handle(neck, 0.15f)}, {0.0195f, 0.02f}),
+         Paint("HandpieceRing", {1.f, 0.45f, 0.12f}));
 }
 
 void BuildEngravingPenModel(engine::Object& tip) {
     const auto gold = Paint("EngraverGold", {0.98f, 0.80f, 0.30f});
-    const glm::vec3 coneEnd(0, 0, -0.03f);
-    Part(tip, "Point", Rod({{0, 0, 0}, coneEnd}, {0.0009f, 0.0055f}), gold);
-    Ball(tip, "Diamond", 0.0024f, Paint("EngraverDiamond", {0.55f, 0.95f, 1.f}, "Unlit"), {0, 0, 0});
-    const glm::vec3 end = Handle(coneEnd, 0.26f);
-    Part(tip, "Body", Rod({coneEnd, end}, {0.0068f, 0.0078f}), Paint("EngraverBody", {0.58f, 0.34f, 0.90f}));
-    Part(tip, "Grip", Rod({Handle(coneEnd, 0.01f), Handle(coneEnd, 0.06f)}, {0.0082f, 0.0085f}),
-         Paint("EngraverGrip", {0.33f, 0.16f, 0.55f}));
-    Ball(tip, "Cap", 0.0085f, gold, end);
+    const glm::vec3 coneEnd(0, -0.015f, -0.045f);
+    Part(tip, "Point", Rod({{0, 0, 0}, coneEnd}, {0.0015f, 0.011f}), gold);
+    Ball(tip, "Diamond", 0.0045f, Paint("EngraverDiamond", {0.55f, 0.95f, 1.f}, "Unlit"), {0, 0, 0});
+    Part(tip, "Body", Rod({coneEnd, Handle(coneEnd, kBodyLength)}, {0.013f, 0.022f}),
+         Paint("EngraverBody", {0.62f, 0.32f, 0.92f}));
+    Part(tip, "Grip", Rod({Handle(coneEnd, 0.02f), Handle(coneEnd, 0.12f)}, {0.015f, 0.017f}),
+         Paint("EngraverGrip", {0.36f, 0.16f, 0.6f}));
 }
 
 ClampParts BuildClampModel(engine::Object& tip, const glm::quat& bodyRotation) {
@@ -124,7 +136,9 @@ ClampParts BuildClampModel(engine::Object& tip, const glm::quat& bodyRotation) {
     const auto jaw = [&](const char* name, float side) -> engine::Object& {
         engine::Object& pivot = claw.CreateChild(name);
         pivot.GetTransform().localPosition = hinge;
-        Part(pivot, "Beak", Rod({{0, 0, 0}, {0, side * 0.006f, 0.03f}, {0, side * 0.003f, 0.07f}}, {0.0036f, 0.0034f, 0.0028f}),
+        Part(pivot, "Beak",
+             Rod({{0, 0, 0}, {0, side * 0.007f, 0.03f}, {0, side * 0.003f, 0.07f}},
+                 {0.006f, 0.0056f, 0.0045f}),
              steel);
         return pivot;
     };
@@ -136,15 +150,14 @@ ClampParts BuildClampModel(engine::Object& tip, const glm::quat& bodyRotation) {
     parts.body = &body;
     engine::Object& handles = body.CreateChild("Handles");
     handles.GetTransform().localRotation = glm::inverse(bodyRotation);
-    Ball(handles, "Hinge", 0.0075f, steel, hinge);
+    Ball(handles, "Hinge", 0.012f, steel, hinge);
     const auto grips = Paint("ForcepsGrips", {0.96f, 0.36f, 0.48f});
     for (const float side : {-1.f, 1.f}) {
-        const glm::vec3 bend = hinge + glm::vec3(side * 0.012f, -0.045f, -0.07f);
-        const glm::vec3 end = Handle(bend, 0.2f) + glm::vec3(side * 0.02f, 0, 0);
+        const glm::vec3 bend = hinge + glm::vec3(side * 0.014f, -0.05f, -0.04f);
+        const glm::vec3 end = Handle(bend, kBodyLength) + glm::vec3(side * 0.05f, 0, 0);
         const std::string name = side < 0 ? "Left" : "Right";
-        Part(handles, ("Handle" + name).c_str(), Rod({hinge, bend, end}, {0.0042f, 0.0048f, 0.005f}), steel);
-        Part(handles, ("Grip" + name).c_str(), Rod({Handle(bend, 0.06f) + glm::vec3(side * 0.006f, 0, 0), end},
-                                                  {0.0075f, 0.008f}),
+        Part(handles, ("Handle" + name).c_str(), Rod({hinge, bend, end}, {0.007f, 0.008f, 0.01f}), steel);
+        Part(handles, ("Grip" + name).c_str(), Rod({glm::mix(bend, end, 0.15f), end}, {0.014f, 0.017f}),
              grips);
     }
     return parts;

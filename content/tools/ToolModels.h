@@ -9,9 +9,9 @@
 
 namespace content {
 
-void BuildSprayModel(engine::Object& tip);      // an air-water syringe: nozzle, head, two buttons, grip
-void BuildFillingPenModel(engine::Object& tip); // a curing light: white pen, bent light guide, blue tip
-void BuildCutterModel(engine::Object& tip);     // a handpiece with a gold bur
+void BuildSprayModel(engine::Object& tip);        // an air-water syringe: nozzle, head, two buttons, grip
+void BuildFillingPenModel(engine::Object& tip);   // a curing light: white pen, bent light guide, blue tip
+void BuildCutterModel(engine::Object& tip);       // a handpiece with a gold bur
 void BuildEngravingPenModel(engine::Object& tip); // a slim purple pen with a diamond point
 
 // The extraction forceps. The jaws hang from "ClawPivot" (at the tip at rest), each turning about its

@@ -67,8 +67,10 @@ ToolReach PlanToolReach(const MouthSpan& mouth, float viewHalfHeight, float drag
     float towardLeft = 0, towardRight = 0;
     for (const glm::vec3& s : mouth.slots) {
         const float depth = reach.pivot.z - s.z;
-        if (s.x < centre.x) towardLeft = std::max(towardLeft, YawToward(centre.x - s.x, depth));
-        else towardRight = std::max(towardRight, YawToward(s.x - centre.x, depth));
+        if (s.x < centre.x)
+            towardLeft = std::max(towardLeft, YawToward(centre.x - s.x, depth));
+        else
+            towardRight = std::max(towardRight, YawToward(s.x - centre.x, depth));
     }
     reach.clampRotationY = {-towardRight, towardLeft};
     reach.clampRotationX = {-kTiltDegrees, kTiltDegrees};

@@ -25,9 +25,9 @@ struct MouthSpan {
 MouthSpan MeasureMouth(std::vector<glm::vec3> slots);
 
 struct ToolReach {
-    glm::vec3 pivot{0.f};   // world: where the rig turns, behind the teeth
-    float tipDistance = 0;  // from the pivot toward the viewer (-Z) to the tools' tips and rays
-    float sensibility = 0;  // ToolController's settings, see there
+    glm::vec3 pivot{0.f};  // world: where the rig turns, behind the teeth
+    float tipDistance = 0; // from the pivot toward the viewer (-Z) to the tools' tips and rays
+    float sensibility = 0; // ToolController's settings, see there
     float sensibility2 = 0;
     glm::vec2 clampX{0.f};
     glm::vec2 clampY{0.f};

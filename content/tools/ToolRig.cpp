@@ -44,14 +44,20 @@ constexpr glm::vec3 kOutOfView{0.25f, -1.0f, -0.1f};
 constexpr int kSlideAreaSortingOrder = -100;
 // The pain mark shows where a working tool's ray meets the gums, a little ahead of its tip.
 constexpr float kPainMarkAhead = 0.06f;
-constexpr float kPainMarkSize = 0.05f;
-// The extraction hint stands beside the mouth, its arrow sliding this far.
-constexpr float kHintBeside = 0.13f;
-constexpr float kHintTravel = 0.1f;
-constexpr glm::vec2 kHintArrowSize{0.07f, 0.09f};
+constexpr float kPainMarkSize = 0.07f;
+// The extraction hint stands at the left corner of the mouth, away from the tools' handles, its
+// arrow sliding this far.
+constexpr float kHintBeside = 0.05f;
+constexpr float kHintBefore = 0.25f; // in front of the lips
+constexpr float kHintTravel = 0.12f;
+constexpr glm::vec2 kHintArrowSize{0.1f, 0.13f};
 // The lamp's pool of light, soft enough to leave the teeth's colours alone.
 constexpr float kLightPoolSize = 0.34f;
 constexpr float kLightPoolAlpha = 0.18f;
+
+// Without a main camera: a close-up of the mouth, and a camera's default orthographic size.
+constexpr float kDefaultViewHalfHeight = 0.7f;
+constexpr float kDefaultDragHalfHeight = 5;
 
 const glm::quat kTowardViewer = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
 
@@ -66,17 +72,17 @@ glm::quat TurnForwardTo(glm::vec3 to) {
 
 // [SECTION] reading the scene
 
-engine::Camera* FindMainCamera(const engine::Object& object) {
+const engine::Camera* FindMainCamera(const engine::Object& object) {
     if (object.CompareTag("MainCamera"))
-        if (auto* camera = object.GetComponent<engine::Camera>()) return camera;
+        if (const auto* camera = object.GetComponent<engine::Camera>()) return camera;
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        if (engine::Camera* camera = FindMainCamera(object.Child(i))) return camera;
+        if (const engine::Camera* camera = FindMainCamera(object.Child(i))) return camera;
     return nullptr;
 }
 
-engine::Camera* FindMainCamera(const engine::Scene& scene) {
+const engine::Camera* FindMainCamera(const engine::Scene& scene) {
     for (std::size_t i = 0; i < scene.RootCount(); ++i)
-        if (engine::Camera* camera = FindMainCamera(scene.Root(i))) return camera;
+        if (const engine::Camera* camera = FindMainCamera(scene.Root(i))) return camera;
     return nullptr;
 }
 
@@ -125,7 +131,9 @@ ToolObject AddTool(engine::Object& shaker, const char* name, float tipDistance) 
 }
 
 // The working end's ray, along the tool's +Z.
-engine::Object& AddRayOrigin(const ToolObject& tool) { return Child(*tool.tip, "RayOrigin"); }
+engine::Object& AddRayOrigin(const ToolObject& tool) {
+    return Child(*tool.tip, "RayOrigin");
+}
 
 // Moves a scene effect onto a tool's tip, spraying back toward the viewer.
 void TakeAlong(const engine::Ref<engine::ParticleSystem>& effect, engine::Object& tip) {
@@ -142,10 +150,10 @@ engine::ParticleSystem::Definition SprayJet() {
     jet.playOnAwake = false;
     jet.startLifetime = {0.08f, 0.14f};
     jet.startSpeed = {0.5f, 0.8f};
-    jet.startSize = {0.003f, 0.007f};
+    jet.startSize = {0.006f, 0.012f};
     jet.startColor = engine::Color(0.72f, 0.90f, 1.f, 0.85f);
-    jet.rateOverTime = 150;
-    jet.maxParticles = 40;
+    jet.rateOverTime = 220;
+    jet.maxParticles = 60;
     jet.shapeAngle = 6;
     jet.shapeRadius = 0.002f;
     return jet;
@@ -155,9 +163,9 @@ engine::ParticleSystem::Definition SprayJet() {
 
 struct Shared {
     Tandor::GameManager& game;
-    engine::Object& painMark;              // template of the pain mark
+    engine::Object& painMark; // template of the pain mark
     ToolController& controller;
-    engine::Object& pivot;                 // ToolController's object
+    engine::Object& pivot; // ToolController's object
     const ToolReach& reach;
     engine::Animator& hint;
 };
@@ -279,7 +287,8 @@ engine::Object& BuildPainMarkTemplate(engine::World& world) {
 
 engine::Animator& BuildExtractionHint(engine::Scene& scene, const MouthSpan& mouth) {
     engine::Object& hint = scene.CreateObject("ExtractionHint");
-    hint.GetTransform().localPosition = {mouth.right + kHintBeside, mouth.Centre().y, mouth.front - 0.06f};
+    hint.GetTransform().localPosition = {mouth.left - kHintBeside, mouth.Centre().y,
+                                         mouth.front - kHintBefore};
     hint.SetActive(false); // shown only while a tooth is being pulled
     AddSprite(Child(hint, "Arrow"), MakeHintArrowTexture(), kHintArrowSize);
     auto& animator = hint.AddComponent<engine::Animator>();
@@ -302,11 +311,12 @@ engine::Object& BuildAnchor(engine::Scene& scene, const Tandor::GameManager& gam
 void BuildToolRig(engine::Scene& scene, Tandor::GameManager& game) {
     const MouthSpan mouth = MeasureSlots(game);
     if (mouth.slots.empty()) engine::Log::Warning("tool rig: the controller has no tooth slots to aim at");
-    engine::Camera* camera = FindMainCamera(scene);
+    const engine::Camera* camera = FindMainCamera(scene);
     if (!camera) engine::Log::Warning("tool rig: no main camera; the drag is tuned for a default view");
-    const float viewHalfHeight = camera ? ViewHalfHeight(*camera, game.m_gamePlayCamera.Get(), mouth.front) : 0.7f;
-    const float dragHalfHeight = camera ? camera->orthographicSize : engine::Camera().orthographicSize;
-    const ToolReach reach = PlanToolReach(mouth, viewHalfHeight, dragHalfHeight);
+    const ToolReach reach =
+        camera ? PlanToolReach(mouth, ViewHalfHeight(*camera, game.m_gamePlayCamera.Get(), mouth.front),
+                               camera->orthographicSize)
+               : PlanToolReach(mouth, kDefaultViewHalfHeight, kDefaultDragHalfHeight);
 
     BuildInput(scene);
     engine::Animator& hint = BuildExtractionHint(scene, mouth);
@@ -343,8 +353,8 @@ void BuildToolRig(engine::Scene& scene, Tandor::GameManager& game) {
     // The lamp's light drifts after the tool, half as far, from the same pivot.
     engine::Object& lamp = Child(rig, "LampLight");
     lamp.AddComponent<Tandor::ToolRotationFollower>().m_toolToFollow = controller;
-    AddSprite(Child(lamp, "LightPool", {0.f, 0.f, mouth.front - reach.pivot.z - 0.04f}), MakeLightPoolTexture(),
-              glm::vec2(kLightPoolSize), {1.f, 1.f, 1.f, kLightPoolAlpha});
+    AddSprite(Child(lamp, "LightPool", {0.f, 0.f, mouth.front - reach.pivot.z - 0.04f}),
+              MakeLightPoolTexture(), glm::vec2(kLightPoolSize), {1.f, 1.f, 1.f, kLightPoolAlpha});
 
     game.m_toolSelector = selector;
     game.m_toolController = controller;

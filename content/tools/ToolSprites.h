@@ -8,7 +8,7 @@
 
 namespace content {
 
-std::shared_ptr<engine::Texture2D> MakePainMarkTexture(); // a red splat on transparent
+std::shared_ptr<engine::Texture2D> MakePainMarkTexture();  // a red splat on transparent
 std::shared_ptr<engine::Texture2D> MakeHintArrowTexture(); // a white arrow pointing up, outlined
 std::shared_ptr<engine::Texture2D> MakeLightPoolTexture(); // white, fading out from the middle
 

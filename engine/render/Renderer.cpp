@@ -11,9 +11,13 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/ShaderSources.h"
+#include "engine/ui/FontAtlas.h"
+#include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiDrawList.h"
+#include "engine/ui/Utf8.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -34,6 +38,7 @@ constexpr int kParticleSpotSize = 32;
 constexpr float kDefaultToothGloss = 0.85f;
 constexpr float kDefaultGloss = 0.3f;
 constexpr float kHintRimAlpha = 0.6f;
+constexpr int kTextPixelSize = 64; // glyph resolution of scene text, whatever its size in the world
 
 std::shared_ptr<Texture2D> PlainTexture(Color32 color, const char* name) {
     auto texture = std::make_shared<Texture2D>(1, 1);
@@ -60,11 +65,11 @@ std::shared_ptr<Texture2D> MakeParticleSpot() {
     return texture;
 }
 
-unsigned MakeSampler(GLint wrap) {
+unsigned MakeSampler(GLint wrap, bool filtered = true) {
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filtered ? GL_LINEAR : GL_NEAREST);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
     return sampler;
@@ -136,6 +141,7 @@ struct Renderer::DrawItem {
     int subMesh = 0;
     glm::mat4 model{1.f};
     std::shared_ptr<Texture2D> texture; // quads
+    const Texture2D* page = nullptr;    // quads of text: a font atlas page, known by address
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
     int order = 0;   // blended: lower first
@@ -158,6 +164,7 @@ Renderer::Renderer(World& world, GlDialect dialect)
         m_lit->Valid() && m_overlay->Valid() && m_unlit->Valid() && m_background->Valid() && m_quad->Valid();
     m_repeatSampler = MakeSampler(GL_REPEAT);
     m_clampSampler = MakeSampler(GL_CLAMP_TO_EDGE);
+    m_plainSampler = MakeSampler(GL_CLAMP_TO_EDGE, false);
     glGenVertexArrays(1, &m_emptyVertexArray);
     if (!m_ready) Log::Error("Renderer: shaders missing; nothing will be drawn");
 }
@@ -174,6 +181,7 @@ void Renderer::ReleaseGpu() {
     m_uiQuads.Release();
     glDeleteSamplers(1, &m_repeatSampler);
     glDeleteSamplers(1, &m_clampSampler);
+    glDeleteSamplers(1, &m_plainSampler);
     glDeleteVertexArrays(1, &m_emptyVertexArray);
     m_lit.reset();
     m_overlay.reset();
@@ -328,8 +336,7 @@ void Renderer::DrawUi(World& world) {
     SetMatrix(program, ShaderUniform::ViewProjection,
               glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f));
     for (const UiDrawItem& item : m_ui.items) {
-        const unsigned texture = item.texture ? m_textures.Texture(*item.texture, m_frame) : 0;
-        BindTexture(0, texture ? texture : TextureOr(m_white, m_white), m_clampSampler);
+        BindTexture(0, item.texture, m_clampSampler);
         if (item.clipped) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(std::floor(item.clip.position.x)),
@@ -369,7 +376,7 @@ void Renderer::DrawBackground(int width, int height) {
     program.Use();
     SetColor(program, ShaderUniform::Color, material.color());
     SetVector(program, ShaderUniform::TextureTransform, glm::vec4(scale, offset));
-    BindTexture(0, TextureOr(texture, m_white), m_clampSampler);
+    BindTexture(0, texture, m_white, m_clampSampler);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -386,6 +393,7 @@ void Renderer::Collect(const Object& object, const View& view) {
     CollectMeshes(object, view);
     CollectSprite(object, view);
     CollectParticles(object, view);
+    CollectText(object, view);
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         Collect(object.Child(i), view);
 }
@@ -471,6 +479,47 @@ bool Renderer::ShowsNothing(const Material& material) {
     return check.blank;
 }
 
+// The label in the object's XY plane, read along +X with +Y up (like a sprite, from either side),
+// its lines centred vertically on the object and aligned horizontally to it. One quad per glyph.
+void Renderer::CollectText(const Object& object, const View& view) {
+    const auto* label = object.GetComponent<TextMesh>();
+    if (!label || label->text.empty() || !(label->fontSize > 0.f) || !label->IsActiveAndEnabled()) return;
+    Font* font = FontLibrary::Of(m_world).Face(false);
+    if (!font) return;
+    DecodeUtf8(label->text, m_codepoints);
+    TextLayoutSettings settings;
+    settings.fontSize = label->fontSize;
+    LayOutText(*font, m_codepoints, settings, m_textLayout);
+    FontAtlas& atlas = font->Atlas(kTextPixelSize);
+    const float unitsPerPixel = label->fontSize / static_cast<float>(kTextPixelSize);
+    const glm::mat4 toWorld = object.GetTransform().LocalToWorld();
+    const auto world = [&](glm::vec2 local) { return glm::vec3(toWorld * glm::vec4(local, 0.f, 1.f)); };
+    const float top = m_textLayout.Height() * 0.5f;
+    const float depth = view.DepthOf(object.GetTransform().Position());
+    for (const TextLayout::Glyph& glyph : m_textLayout.glyphs) {
+        const AtlasGlyph& packed = atlas.Glyph(glyph.index);
+        if (!packed.page) continue;
+        const float lineWidth = m_textLayout.lineWidths[static_cast<std::size_t>(glyph.line)];
+        const float lineStart = label->alignment == TextMesh::Alignment::Left     ? 0.f
+                                : label->alignment == TextMesh::Alignment::Center ? -lineWidth * 0.5f
+                                                                                  : -lineWidth;
+        const float baseline =
+            top - m_textLayout.ascent - static_cast<float>(glyph.line) * m_textLayout.lineHeight;
+        const glm::vec2 low = glm::vec2(lineStart + glyph.x, baseline) + packed.offset * unitsPerPixel;
+        const glm::vec2 high = low + packed.size * unitsPerPixel;
+        const glm::vec2 uvLow = packed.uv.Min(), uvHigh = packed.uv.Max();
+        DrawItem item;
+        item.page = packed.page;
+        item.firstQuad =
+            m_quads.Add({world(low), world({high.x, low.y}), world(high), world({low.x, high.y})},
+                        {uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}},
+                        {label->color, label->color, label->color, label->color});
+        item.quadCount = 1;
+        item.depth = depth;
+        m_blended.push_back(std::move(item));
+    }
+}
+
 Renderer::Look Renderer::LookOf(const Material& material) const {
     const std::string& shader = material.Shader();
     Look look;
@@ -495,13 +544,24 @@ Renderer::Look Renderer::LookOf(const Material& material) const {
     return look;
 }
 
-unsigned Renderer::TextureOr(const std::shared_ptr<Texture2D>& texture,
-                             const std::shared_ptr<Texture2D>& fallback) {
-    const unsigned name = m_textures.Texture(texture, m_frame);
-    return name ? name : m_textures.Texture(fallback, m_frame);
+// A texture without pixels falls back to a plain 1x1 one, sampled without filtering: llvmpipe's
+// shaders are much cheaper without trilinear filtering, and a single texel needs none.
+void Renderer::BindTexture(int unit, const std::shared_ptr<Texture2D>& texture,
+                           const std::shared_ptr<Texture2D>& fallback, unsigned sampler) {
+    if (const unsigned name = m_textures.Texture(texture, m_frame))
+        Bind(unit, name, sampler);
+    else
+        Bind(unit, m_textures.Texture(fallback, m_frame), m_plainSampler);
 }
 
-void Renderer::BindTexture(int unit, unsigned name, unsigned sampler) {
+void Renderer::BindTexture(int unit, const Texture2D* texture, unsigned sampler) {
+    if (const unsigned name = texture ? m_textures.Texture(*texture, m_frame) : 0)
+        Bind(unit, name, sampler);
+    else
+        BindTexture(unit, nullptr, m_white, sampler);
+}
+
+void Renderer::Bind(int unit, unsigned name, unsigned sampler) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, name);
     glBindSampler(static_cast<GLuint>(unit), sampler);
@@ -522,12 +582,12 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
               glm::vec4(material.mainTextureScale, material.mainTextureOffset));
     SetFloat(program, ShaderUniform::Gloss, item.look.gloss);
     SetFloat(program, ShaderUniform::RimAlpha, item.look.rimAlpha);
-    BindTexture(0, TextureOr(material.mainTexture(), m_white), m_repeatSampler);
+    BindTexture(0, material.mainTexture(), m_white, m_repeatSampler);
     if (item.look.overlay) {
         SetFloat(program, ShaderUniform::PreviewPower,
                  std::clamp(material.GetFloat("_PreviewPower"), 0.f, 1.f));
         // The mask is painted over 0..1, untiled.
-        BindTexture(1, TextureOr(material.GetTexture("_MaskTex"), m_black), m_clampSampler);
+        BindTexture(1, material.GetTexture("_MaskTex"), m_black, m_clampSampler);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.f, -1.f);
     }
@@ -545,7 +605,10 @@ void Renderer::DrawQuads(const DrawItem& item, const View& view) {
     const GlProgram& program = *m_quad;
     program.Use();
     SetMatrix(program, ShaderUniform::ViewProjection, view.viewProjection);
-    BindTexture(0, TextureOr(item.texture, m_white), m_clampSampler);
+    if (item.page)
+        BindTexture(0, item.page, m_clampSampler);
+    else
+        BindTexture(0, item.texture, m_white, m_clampSampler);
     glDisable(GL_CULL_FACE);
     m_quads.Draw(item.firstQuad, item.quadCount, m_frame);
     glEnable(GL_CULL_FACE);

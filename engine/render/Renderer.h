@@ -6,9 +6,11 @@
 // A camera render clears to the camera's background colour; a perspective camera then shows the
 // scene background material (RenderSettings) across its whole view. Then come the opaque meshes,
 // front to back, then what blends, back to front (lower sprite sorting orders first): transparent
-// materials, sprites and particles (camera-facing billboards, a soft round spot tinted by each
-// particle's colour). A mesh renderer with more materials than its mesh has sub-meshes draws the
-// last sub-mesh again with each extra material (the engraving overlay over a tooth).
+// materials, sprites, particles (camera-facing billboards, a soft round spot tinted by each
+// particle's colour) and text labels (TextMesh, in DejaVu Sans). A mesh renderer with more
+// materials than its mesh has sub-meshes draws the last sub-mesh again with each extra material
+// (the engraving overlay over a tooth); an overlay that would show nothing (no pattern, or neither
+// preview nor engraved mask texel) is skipped.
 //
 // Shaders by name: "EngravingOverlay" shows "_MainTex" where "_MaskTex" is white and faintly
 // elsewhere by "_PreviewPower"; "Unlit" and "Background" are texture times "_Color"; every other
@@ -28,11 +30,13 @@
 #include "engine/render/GpuQuads.h"
 #include "engine/render/GpuTextures.h"
 #include "engine/render/RenderStats.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiDrawList.h"
 
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -81,12 +85,16 @@ private:
     void CollectMeshes(const Object& object, const View& view);
     void CollectSprite(const Object& object, const View& view);
     void CollectParticles(const Object& object, const View& view);
+    void CollectText(const Object& object, const View& view);
     void DrawMesh(const DrawItem& item, const View& view);
     void DrawQuads(const DrawItem& item, const View& view);
     void DrawUi(World& world);
-    // The GL name of `texture` (uploaded if it changed), or of `fallback` when it has no pixels.
-    unsigned TextureOr(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<Texture2D>& fallback);
-    static void BindTexture(int unit, unsigned name, unsigned sampler);
+    // Binds `texture` (uploaded first if it changed) to a texture unit with `sampler`; `fallback`
+    // (or white, for a texture known by address) when it has no pixels.
+    void BindTexture(int unit, const std::shared_ptr<Texture2D>& texture,
+                     const std::shared_ptr<Texture2D>& fallback, unsigned sampler);
+    void BindTexture(int unit, const Texture2D* texture, unsigned sampler);
+    static void Bind(int unit, unsigned name, unsigned sampler);
     Look LookOf(const Material& material) const;
     bool ShowsNothing(const Material& material);
 
@@ -101,9 +109,12 @@ private:
     GpuMeshes m_meshes;
     GpuQuads m_quads;
     GpuQuads m_uiQuads;
-    UiDrawList m_ui;              // rebuilt each frame, its memory kept
+    UiDrawList m_ui;             // rebuilt each frame, its memory kept
+    std::u32string m_codepoints; // scene text being laid out
+    TextLayout m_textLayout;
     unsigned m_repeatSampler = 0; // material textures: tiled, mipmapped
     unsigned m_clampSampler = 0;  // sprites, particles, the background
+    unsigned m_plainSampler = 0;  // the plain 1x1 stand-ins for missing textures
     unsigned m_emptyVertexArray = 0;
     std::shared_ptr<Texture2D> m_white;
     std::shared_ptr<Texture2D> m_black;

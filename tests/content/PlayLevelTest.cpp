@@ -41,15 +41,15 @@ constexpr glm::vec2 kReachMin{120, 320}, kReachMax{960, 1560};
 constexpr float kAimStep = 28;
 constexpr float kPaintStep = 9;
 constexpr float kPullStep = 20;
-constexpr float kGain = 0.6f; // share of the aim's distance on screen the finger moves per frame
+constexpr float kGain = 0.6f;  // share of the aim's distance on screen the finger moves per frame
 constexpr float kOnTarget = 5; // pixels
 constexpr int kFramesPerStrokePoint = 40;
 constexpr int kFramesPerCut = 3 * kFrameRate;
 constexpr float kBurReach = 0.009f; // a little inside the bur's
-constexpr float kLittleLeft = 0.3f;  // points' worth of work
+constexpr float kLittleLeft = 0.3f; // points' worth of work
 constexpr std::size_t kCutCandidates = 48;
-constexpr int kFramesToStall = 90;  // a tooth whose completion stays put this long is left for later
-constexpr float kDone = 0.95f; // a tooth's completion freezes here
+constexpr int kFramesToStall = 90; // a tooth whose completion stays put this long is left for later
+constexpr float kDone = 0.95f;     // a tooth's completion freezes here
 
 // One finger on the touch screen, fed through the world's input.
 class Finger {
@@ -78,9 +78,13 @@ private:
     bool m_down = false;
 };
 
-bool IsTarget(const Teeth& tooth) { return tooth.GetObject().CompareTag("teeth"); }
+bool IsTarget(const Teeth& tooth) {
+    return tooth.GetObject().CompareTag("teeth");
+}
 
-const engine::Mesh& MeshOf(const Teeth& tooth) { return *tooth.GetObject().GetComponent<engine::MeshFilter>()->sharedMesh; }
+const engine::Mesh& MeshOf(const Teeth& tooth) {
+    return *tooth.GetObject().GetComponent<engine::MeshFilter>()->sharedMesh;
+}
 
 // The middle of the crown's front, where the clamp takes a tooth.
 glm::vec3 CrownFront(const Teeth& tooth) {
@@ -94,7 +98,8 @@ std::vector<glm::vec3> Sweep(const Teeth& tooth, int rows) {
     const float height = mesh.GetBounds().max.y;
     std::vector<glm::vec3> front;
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-        if (mesh.normals[i].z < -0.4f && mesh.vertices[i].y > 0.08f * height) front.push_back(mesh.vertices[i]);
+        if (mesh.normals[i].z < -0.4f && mesh.vertices[i].y > 0.08f * height)
+            front.push_back(mesh.vertices[i]);
     const auto nearest = [&](glm::vec2 at) {
         return *std::min_element(front.begin(), front.end(), [&](const glm::vec3& a, const glm::vec3& b) {
             return glm::distance(glm::vec2(a), at) < glm::distance(glm::vec2(b), at);
@@ -102,14 +107,16 @@ std::vector<glm::vec3> Sweep(const Teeth& tooth, int rows) {
     };
     std::vector<glm::vec3> sweep;
     for (int row = 0; row < rows; ++row) {
-        const float y = height * (0.15f + 0.75f * static_cast<float>(row) / static_cast<float>(std::max(rows - 1, 1)));
+        const float y =
+            height * (0.15f + 0.75f * static_cast<float>(row) / static_cast<float>(std::max(rows - 1, 1)));
         float left = std::numeric_limits<float>::max(), right = -left;
         for (const glm::vec3& v : front)
             if (std::abs(v.y - y) < 0.006f) left = std::min(left, v.x), right = std::max(right, v.x);
         constexpr int kAcross = 6;
         for (int i = 0; i <= kAcross; ++i) {
             const float t = static_cast<float>(row % 2 == 0 ? i : kAcross - i) / kAcross;
-            sweep.push_back(tooth.GetTransform().TransformPoint(nearest({glm::mix(left + 0.004f, right - 0.004f, t), y})));
+            sweep.push_back(tooth.GetTransform().TransformPoint(
+                nearest({glm::mix(left + 0.004f, right - 0.004f, t), y})));
         }
     }
     return sweep;
@@ -124,7 +131,8 @@ public:
     void Play() {
         const bool lifted = m_lifted;
         m_lifted = false;
-        const Activity activity = m_game.gameState() == GameManager::GameState::Game ? m_game.activity() : Activity::None;
+        const Activity activity =
+            m_game.gameState() == GameManager::GameState::Game ? m_game.activity() : Activity::None;
         if (activity != m_activity) {
             m_activity = activity;
             m_sweep.clear();
@@ -178,12 +186,18 @@ private:
 
     engine::Object* Tool() const {
         switch (m_activity) {
-        case Activity::Cleaning: return Selector().m_cleaningSpray.Get();
-        case Activity::Repairing: return Selector().m_repairingTool.Get();
-        case Activity::Cutting: return Selector().m_cutter.Get();
-        case Activity::Removing: return Selector().m_removerTool.Get();
-        case Activity::Engraving: return Selector().m_EngravingTool.Get();
-        default: return nullptr;
+        case Activity::Cleaning:
+            return Selector().m_cleaningSpray.Get();
+        case Activity::Repairing:
+            return Selector().m_repairingTool.Get();
+        case Activity::Cutting:
+            return Selector().m_cutter.Get();
+        case Activity::Removing:
+            return Selector().m_removerTool.Get();
+        case Activity::Engraving:
+            return Selector().m_EngravingTool.Get();
+        default:
+            return nullptr;
         }
     }
 
@@ -197,16 +211,22 @@ private:
     // The line along which the tool works: its ray, or the axis of the filling tool and the bur.
     const engine::Transform& Ray() const {
         switch (m_activity) {
-        case Activity::Cleaning: return m_game.m_cleaningToolOrigin->GetTransform();
-        case Activity::Engraving: return m_game.m_engravingToolOrigin->GetTransform();
-        case Activity::Cutting: return m_game.m_cuttingBurOrigin->GetTransform();
+        case Activity::Cleaning:
+            return m_game.m_cleaningToolOrigin->GetTransform();
+        case Activity::Engraving:
+            return m_game.m_engravingToolOrigin->GetTransform();
+        case Activity::Cutting:
+            return m_game.m_cuttingBurOrigin->GetTransform();
         case Activity::Removing:
             return ClampState<Tandor::Tools::RemoverTool_Idle>("Idle").m_rayOrigin->GetTransform();
-        default: return *Selector().RepairTool();
+        default:
+            return *Selector().RepairTool();
         }
     }
 
-    glm::vec2 Screen(const glm::vec3& world) const { return glm::vec2(Camera().WorldToScreenPoint(world, kScreen.x, kScreen.y)); }
+    glm::vec2 Screen(const glm::vec3& world) const {
+        return glm::vec2(Camera().WorldToScreenPoint(world, kScreen.x, kScreen.y));
+    }
 
     // Where the tool's line passes the depth of `target`, seen along the camera.
     glm::vec3 AimAt(const glm::vec3& target) const {
@@ -225,10 +245,14 @@ private:
         case Activity::Engraving:
             return Paint([](const Teeth& t) { return t.HaveEngraving() && IsTarget(t); },
                          [](const Teeth& t) { return t.EngraveCompletion; }, 5);
-        case Activity::Repairing: return Fill();
-        case Activity::Cutting: return Cut();
-        case Activity::Removing: return Extract();
-        default: return glm::vec2(0.f);
+        case Activity::Repairing:
+            return Fill();
+        case Activity::Cutting:
+            return Cut();
+        case Activity::Removing:
+            return Extract();
+        default:
+            return glm::vec2(0.f);
         }
     }
 
@@ -265,8 +289,10 @@ private:
             m_best = completion(*tooth);
             m_sinceBetter = 0;
         }
-        if (completion(*tooth) > m_best) m_best = completion(*tooth), m_sinceBetter = 0;
-        else if (++m_sinceBetter > kFramesToStall) m_stalled.insert(tooth);
+        if (completion(*tooth) > m_best)
+            m_best = completion(*tooth), m_sinceBetter = 0;
+        else if (++m_sinceBetter > kFramesToStall)
+            m_stalled.insert(tooth);
         const glm::vec3& target = m_sweep[m_sweepPoint];
         if (OnTarget(target) || ++m_sweepFrames > kFramesPerStrokePoint) {
             m_sweepPoint = (m_sweepPoint + 1) % m_sweep.size();
@@ -280,8 +306,10 @@ private:
             if (!tooth || !tooth->HaveRepairing() || tooth->RepairingCompletion >= kDone) continue;
             glm::vec3 centre(0.f);
             const auto& points = tooth->m_teethMeshController->cavitySelectedPoints();
-            for (const auto& point : points) centre += point.position;
-            return Toward(tooth->GetTransform().TransformPoint(centre / static_cast<float>(points.size())), kAimStep);
+            for (const auto& point : points)
+                centre += point.position;
+            return Toward(tooth->GetTransform().TransformPoint(centre / static_cast<float>(points.size())),
+                          kAimStep);
         }
         return glm::vec2(0.f);
     }
@@ -303,9 +331,10 @@ private:
             const glm::mat4 toWorld = tooth->GetTransform().LocalToWorld();
             for (std::size_t i = 0; i < progressions.size(); ++i)
                 if (progressions[i] < kDone)
-                    overgrown.push_back({tooth.Get(), i,
-                                         glm::vec3(toWorld * glm::vec4(controller.deformSelectedPoints()[i].position, 1.f)),
-                                         1.f - progressions[i]});
+                    overgrown.push_back(
+                        {tooth.Get(), i,
+                         glm::vec3(toWorld * glm::vec4(controller.deformSelectedPoints()[i].position, 1.f)),
+                         1.f - progressions[i]});
         }
         return overgrown;
     }
@@ -344,13 +373,14 @@ private:
     glm::vec2 Extract() {
         const std::string_view state = Clamp().CurrentStateName();
         if (state == "RemoveTooth") {
-            const std::string& hint =
-                ClampState<Tandor::Tools::RemoverTool_RemoveTooth>("RemoveTooth").m_tutoAnimator->CurrentState();
+            const std::string& hint = ClampState<Tandor::Tools::RemoverTool_RemoveTooth>("RemoveTooth")
+                                          .m_tutoAnimator->CurrentState();
             return {0.f, hint == "MoveUp" ? kPullStep : hint == "MoveDown" ? -kPullStep : 0.f};
         }
         if (state != "Idle") return glm::vec2(0.f); // the jaws are closing or opening
         for (const auto& tooth : m_game.teeth())
-            if (tooth && tooth->HaveRemoving() && !tooth->IsReplaced()) return Toward(CrownFront(*tooth), kAimStep);
+            if (tooth && tooth->HaveRemoving() && !tooth->IsReplaced())
+                return Toward(CrownFront(*tooth), kAimStep);
         return glm::vec2(0.f);
     }
 
@@ -372,7 +402,7 @@ private:
     std::vector<glm::vec3> m_sweep;
     std::size_t m_sweepPoint = 0;
     int m_sweepFrames = 0;
-    float m_best = 0;     // the swept tooth's completion, at best so far
+    float m_best = 0;      // the swept tooth's completion, at best so far
     int m_sinceBetter = 0; // frames since it rose
     std::set<const Teeth*> m_stalled;
     Overgrowth m_cut{};
@@ -385,9 +415,10 @@ TEST(PlayLevelTest, EveryAuthoredLevelIsWonWithTheFingerAlone) {
     GameManager& game = *GameManager::Instance();
     std::vector<Activity> played;
     std::optional<bool> won;
-    testing_support::ScopedHandler<Activity, Activity> recordActivity(GameManager::OnActivityChange,
-                                                                      [&](Activity a, Activity) { played.push_back(a); });
-    testing_support::ScopedHandler<bool, float> recordEnd(GameManager::OnLevelEnd, [&](bool win, float) { won = win; });
+    testing_support::ScopedHandler<Activity, Activity> recordActivity(
+        GameManager::OnActivityChange, [&](Activity a, Activity) { played.push_back(a); });
+    testing_support::ScopedHandler<bool, float> recordEnd(GameManager::OnLevelEnd,
+                                                          [&](bool win, float) { won = win; });
     Player player(*w.world, game);
 
     std::set<Activity> kinds;
@@ -417,7 +448,7 @@ TEST(PlayLevelTest, EveryAuthoredLevelIsWonWithTheFingerAlone) {
             if (a != Activity::End) kinds.insert(a);
     }
     EXPECT_EQ(kinds, (std::set<Activity>{Activity::Cleaning, Activity::Repairing, Activity::Cutting,
-                                        Activity::Removing, Activity::Engraving}));
+                                         Activity::Removing, Activity::Engraving}));
 }
 
 } // namespace

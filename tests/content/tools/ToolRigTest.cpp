@@ -83,7 +83,8 @@ TEST_F(ToolRigTest, EveryReferenceIsSet) {
     const Tandor::ToolSelector& selector = Selector();
     EXPECT_TRUE(selector.m_animator);
     EXPECT_TRUE(selector.m_positionConstraint);
-    for (const engine::Object* tool : Tools()) EXPECT_NE(tool, nullptr);
+    for (const engine::Object* tool : Tools())
+        EXPECT_NE(tool, nullptr);
     EXPECT_TRUE(game.m_cuttingBurOrigin->IsChildOf(*selector.m_cutter));
     EXPECT_TRUE(game.m_cleaningToolOrigin->IsChildOf(*selector.m_cleaningSpray));
     EXPECT_TRUE(game.m_engravingToolOrigin->IsChildOf(*selector.m_EngravingTool));
@@ -168,7 +169,8 @@ TEST_F(ToolRigTest, FromWithinTheLimitsEveryToolsRayReachesEveryTooth) {
     ASSERT_EQ(game.teeth().size(), 12u);
     for (const auto& tooth : game.teeth()) {
         SCOPED_TRACE(tooth->GetObject().Name());
-        const engine::Bounds& bounds = tooth->GetObject().GetComponent<engine::MeshFilter>()->sharedMesh->GetBounds();
+        const engine::Bounds& bounds =
+            tooth->GetObject().GetComponent<engine::MeshFilter>()->sharedMesh->GetBounds();
         // The middle of the crown's front.
         const glm::vec3 crown = tooth->GetTransform().TransformPoint({0.f, bounds.max.y / 2, bounds.min.z});
         AimAt(pivot, controller, crown);

@@ -49,6 +49,7 @@ TEST(MaterialTest, CopyIsIndependentAndSharesTextures) {
     original->SetFloat("_Blink", 1.f);
     original->mainTextureScale = {2, 2};
     original->mainTextureOffset = {0.5f, 0};
+    original->transparent = true;
 
     engine::Material copy(*original);
     EXPECT_EQ(copy.name, "tooth");
@@ -58,6 +59,7 @@ TEST(MaterialTest, CopyIsIndependentAndSharesTextures) {
     EXPECT_EQ(copy.GetFloat("_Blink"), 1.f);
     EXPECT_EQ(copy.mainTextureScale, glm::vec2(2, 2));
     EXPECT_EQ(copy.mainTextureOffset, glm::vec2(0.5f, 0));
+    EXPECT_TRUE(copy.transparent) << "a private copy of a hint stays a hint";
 
     copy.color(engine::Color(1, 0, 0));
     copy.SetTexture("_MainTex", nullptr);

@@ -8,6 +8,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/graphics/TextMesh.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -348,6 +349,36 @@ TEST_P(OffscreenRenderTest, ARawImageShowsACameraPictureWithoutUploadingIt) {
 
     ExpectNear(Centre(), Color32(0, 0, 255), 1, "the picture");
     EXPECT_LT(Stats().textureUploadBytes, 16u * 16u * 4u) << "drawn from the GPU copy";
+}
+
+TEST_P(OffscreenRenderTest, SceneTextIsDrawnInItsColourAlignedToItsObject) {
+    AddCamera();
+    engine::Object& object = w.Create("Label");
+    auto& label = object.AddComponent<engine::TextMesh>();
+    label.text = "HHH";
+    label.fontSize = 0.5f;
+    label.color = Color(1, 1, 0);
+    struct Case {
+        engine::TextMesh::Alignment alignment;
+        bool left;
+        bool right;
+    };
+    for (const Case c : {Case{engine::TextMesh::Alignment::Left, false, true},
+                         Case{engine::TextMesh::Alignment::Center, true, true},
+                         Case{engine::TextMesh::Alignment::Right, true, false}}) {
+        label.alignment = c.alignment;
+        backend->RunFrame();
+        const engine::Texture2D& screen = backend->GetRenderer().ReadScreen();
+        int yellow[2] = {0, 0}; // pixels of the text's colour left and right of the object
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const Color32 p = screen.GetPixel(x, y);
+                if (p.r > 240 && p.g > 240 && p.b < 40) ++yellow[x < kSize / 2 ? 0 : 1];
+            }
+        const std::string shown = "alignment " + std::to_string(static_cast<int>(c.alignment));
+        EXPECT_EQ(yellow[0] > 0, c.left) << shown;
+        EXPECT_EQ(yellow[1] > 0, c.right) << shown;
+    }
 }
 
 } // namespace
