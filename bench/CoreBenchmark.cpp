@@ -16,9 +16,11 @@ struct Spinner : engine::Component {
 void BM_IdleFrame(benchmark::State& state) {
     engine::Platform platform({});
     engine::World world(platform);
-    for (int i = 0; i < state.range(0); ++i) world.CreateObject("spinner").AddComponent<Spinner>();
+    for (int i = 0; i < state.range(0); ++i)
+        world.CreateObject("spinner").AddComponent<Spinner>();
     engine::HeadlessBackend backend(world);
-    for (auto _ : state) backend.RunFrame();
+    for (auto _ : state)
+        backend.RunFrame();
 }
 BENCHMARK(BM_IdleFrame)->Arg(100)->Arg(1000);
 

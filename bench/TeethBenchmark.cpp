@@ -40,7 +40,8 @@ struct Mouth {
         camera.orthographicSize = 0.5f;
         auto& brush = world.CreatePrefab("brush").AddComponent<engine::SpriteRenderer>();
         brush.sprite = std::make_shared<engine::Texture2D>(16, 16);
-        for (auto& p : brush.sprite->Pixels()) p = {255, 255, 255, 255};
+        for (auto& p : brush.sprite->Pixels())
+            p = {255, 255, 255, 255};
         brush.size = {0.05f, 0.05f};
         painter = &canvas.AddComponent<TexturePainter>();
         painter->brushContainer = &canvas.CreateChild("brushes");
@@ -59,7 +60,8 @@ struct Mouth {
         for (int slot = 0; slot < 12; ++slot) {
             Tandor::Teeth* variant = assets->GetBaseTeeth(slot).Get();
             engine::Object& tooth = world.Instantiate(variant->GetObject());
-            tooth.GetTransform().localPosition = {0.1f * static_cast<float>(slot % 6), slot < 6 ? 0.1f : -0.1f, 0};
+            tooth.GetTransform().localPosition = {0.1f * static_cast<float>(slot % 6),
+                                                  slot < 6 ? 0.1f : -0.1f, 0};
             auto* component = tooth.GetComponent<Tandor::Teeth>();
             component->m_useCleaning = true;
             tooth.SetTag("teeth");

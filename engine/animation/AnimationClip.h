@@ -11,19 +11,19 @@ namespace engine {
 
 struct TransformTrack {
     enum class Property { LocalPosition, LocalEulerAngles, LocalScale };
-    std::string path{};   // child path from the animator's object ("" for the object itself)
+    std::string path{}; // child path from the animator's object ("" for the object itself)
     Property property = Property::LocalPosition;
     std::vector<std::pair<float, glm::vec3>> keys; // (seconds, value), in time order; eased in and out
 };
 
 struct AnimationEvent {
-    float time = 0;       // seconds into the clip
+    float time = 0;         // seconds into the clip
     std::string function{}; // handed to the AnimationEventReceiver components of the animator's object
 };
 
 struct AnimationClip {
     std::string name{};
-    float length = 1;  // seconds
+    float length = 1; // seconds
     bool loop = false;
     std::vector<TransformTrack> tracks;
     std::vector<AnimationEvent> events;

@@ -12,7 +12,9 @@ AnimationSystem& AnimationSystem::Of(World& world) {
     return world.AddSubsystem(std::make_unique<AnimationSystem>());
 }
 
-void AnimationSystem::Add(Animator& animator) { m_animators.push_back(&animator); }
+void AnimationSystem::Add(Animator& animator) {
+    m_animators.push_back(&animator);
+}
 
 void AnimationSystem::Remove(Animator& animator) {
     std::replace(m_animators.begin(), m_animators.end(), &animator, static_cast<Animator*>(nullptr));

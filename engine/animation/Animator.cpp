@@ -10,12 +10,22 @@
 
 namespace engine {
 
-void Animator::OnEnable() { AnimationSystem::Of(GetWorld()).Add(*this); }
-void Animator::OnDisable() { AnimationSystem::Of(GetWorld()).Remove(*this); }
+void Animator::OnEnable() {
+    AnimationSystem::Of(GetWorld()).Add(*this);
+}
+void Animator::OnDisable() {
+    AnimationSystem::Of(GetWorld()).Remove(*this);
+}
 
-void Animator::SetTrigger(const std::string& name) { m_triggers.insert(name); }
-void Animator::ResetTrigger(const std::string& name) { m_triggers.erase(name); }
-void Animator::SetBool(const std::string& name, bool value) { m_booleans[name] = value; }
+void Animator::SetTrigger(const std::string& name) {
+    m_triggers.insert(name);
+}
+void Animator::ResetTrigger(const std::string& name) {
+    m_triggers.erase(name);
+}
+void Animator::SetBool(const std::string& name, bool value) {
+    m_booleans[name] = value;
+}
 
 bool Animator::GetBool(const std::string& name) const {
     const auto it = m_booleans.find(name);
@@ -50,7 +60,8 @@ bool Animator::TryTransitions() {
     const bool finished = current && (!current->clip || m_time >= current->clip->length);
     for (const auto& t : controller->transitions) {
         if (!t.from.empty() && t.from != m_state) continue;
-        if (t.from.empty() && t.to == m_state && t.trigger.empty()) continue; // "any state" never re-enters itself
+        if (t.from.empty() && t.to == m_state && t.trigger.empty())
+            continue; // "any state" never re-enters itself
         if (!t.trigger.empty() && !m_triggers.count(t.trigger)) continue;
         if (!t.boolean.empty() && GetBool(t.boolean) != t.whenTrue) continue;
         if (t.onExit && !finished) continue;
@@ -94,7 +105,8 @@ void Animator::FireEvents(float from, float to) {
             const float at = static_cast<float>(cycle * length) + e.time;
             const bool crossed = (from == 0 && at == 0 && cycle == 0) ? true : (at > from && at <= to);
             if (!crossed) continue;
-            for (auto* receiver : GetObject().GetComponents<AnimationEventReceiver>()) receiver->OnAnimationEvent(e.function);
+            for (auto* receiver : GetObject().GetComponents<AnimationEventReceiver>())
+                receiver->OnAnimationEvent(e.function);
             if (m_state != state) return; // an event changed the state: the rest belongs to the old one
         }
     }
@@ -112,9 +124,15 @@ void Animator::ApplyPose() const {
         Transform& t = target->GetTransform();
         const glm::vec3 value = AnimationClip::Sample(track, time);
         switch (track.property) {
-        case TransformTrack::Property::LocalPosition: t.localPosition = value; break;
-        case TransformTrack::Property::LocalEulerAngles: t.SetLocalEulerAngles(value); break;
-        case TransformTrack::Property::LocalScale: t.localScale = value; break;
+        case TransformTrack::Property::LocalPosition:
+            t.localPosition = value;
+            break;
+        case TransformTrack::Property::LocalEulerAngles:
+            t.SetLocalEulerAngles(value);
+            break;
+        case TransformTrack::Property::LocalScale:
+            t.localScale = value;
+            break;
         }
     }
 }

@@ -17,12 +17,12 @@ struct AnimatorState {
 };
 
 struct AnimatorTransition {
-    std::string from{};                 // a state name, or "" for any state
+    std::string from{}; // a state name, or "" for any state
     std::string to{};
-    std::string trigger{};              // fires when this trigger is set (consumed), if not empty
-    std::string boolean{};              // fires while this boolean equals `whenTrue`, if not empty
+    std::string trigger{}; // fires when this trigger is set (consumed), if not empty
+    std::string boolean{}; // fires while this boolean equals `whenTrue`, if not empty
     bool whenTrue = true;
-    bool onExit = false;              // fires when `from` has played once to its end
+    bool onExit = false; // fires when `from` has played once to its end
 };
 
 struct AnimatorController {

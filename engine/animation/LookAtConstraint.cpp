@@ -5,15 +5,20 @@
 namespace engine {
 
 void LookAtConstraint::SetSource(std::size_t index, ConstraintSource source) {
-    if (index < m_sources.size()) m_sources[index] = std::move(source);
-    else if (index == m_sources.size()) m_sources.push_back(std::move(source));
+    if (index < m_sources.size())
+        m_sources[index] = std::move(source);
+    else if (index == m_sources.size())
+        m_sources.push_back(std::move(source));
 }
 
 void LookAtConstraint::RemapReferences(const CloneMap& map) {
-    for (auto& source : m_sources) source.sourceTransform = map.Remap(source.sourceTransform);
+    for (auto& source : m_sources)
+        source.sourceTransform = map.Remap(source.sourceTransform);
 }
 
-void LookAtConstraint::OnCreate() { m_rest = GetTransform().localRotation; }
+void LookAtConstraint::OnCreate() {
+    m_rest = GetTransform().localRotation;
+}
 
 void LookAtConstraint::OnLateUpdate() {
     glm::vec3 target;

@@ -3,7 +3,8 @@
 namespace engine {
 
 void PositionConstraint::RemapReferences(const CloneMap& map) {
-    for (auto& source : sources) source.sourceTransform = map.Remap(source.sourceTransform);
+    for (auto& source : sources)
+        source.sourceTransform = map.Remap(source.sourceTransform);
 }
 
 void PositionConstraint::OnLateUpdate() {

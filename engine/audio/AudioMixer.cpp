@@ -7,7 +7,8 @@
 namespace engine {
 
 AudioMixer::AudioMixer(std::vector<std::string> exposedParameters) {
-    for (auto& name : exposedParameters) m_levels.emplace(std::move(name), 0.f);
+    for (auto& name : exposedParameters)
+        m_levels.emplace(std::move(name), 0.f);
 }
 
 bool AudioMixer::SetFloat(const std::string& name, float decibels) {

@@ -6,9 +6,15 @@
 
 namespace engine {
 
-Transform& Component::GetTransform() const { return m_object->GetTransform(); }
-World& Component::GetWorld() const { return m_object->GetWorld(); }
-const Time& Component::GetTime() const { return GetWorld().GetTime(); }
+Transform& Component::GetTransform() const {
+    return m_object->GetTransform();
+}
+World& Component::GetWorld() const {
+    return m_object->GetWorld();
+}
+const Time& Component::GetTime() const {
+    return GetWorld().GetTime();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -26,7 +32,11 @@ CoroutineId Component::StartCoroutine(Coroutine coroutine) {
     return GetWorld().Coroutines().Start(this, std::move(coroutine));
 }
 
-void Component::StopCoroutine(CoroutineId id) { GetWorld().Coroutines().Stop(id); }
-void Component::StopAllCoroutines() { GetWorld().Coroutines().StopAllOf(this); }
+void Component::StopCoroutine(CoroutineId id) {
+    GetWorld().Coroutines().Stop(id);
+}
+void Component::StopAllCoroutines() {
+    GetWorld().Coroutines().StopAllOf(this);
+}
 
 } // namespace engine

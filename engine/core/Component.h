@@ -1,12 +1,11 @@
 #pragma once
 // A behaviour attached to an object. The world calls the hooks below; their meaning is exact:
 //   OnCreate      once, when the object first becomes active in the hierarchy (at once when it already is)
-//   OnEnable      each time the component becomes enabled while its object is active (first: right after OnCreate)
-//   OnDisable     the reverse: the component is disabled, or its object hidden or destroyed
-//   OnStart       once, before the first OnUpdate, after every OnCreate of the same scene load
-//   OnFixedUpdate each physics step, OnUpdate each frame, OnLateUpdate after the frame's sequences
-//   OnDestroy     once, for a component whose OnCreate ran
-//   OnApplicationPause(true / false) and OnApplicationQuit, for active, enabled components
+//   OnEnable      each time the component becomes enabled while its object is active (first: right after
+//   OnCreate) OnDisable     the reverse: the component is disabled, or its object hidden or destroyed OnStart
+//   once, before the first OnUpdate, after every OnCreate of the same scene load OnFixedUpdate each physics
+//   step, OnUpdate each frame, OnLateUpdate after the frame's sequences OnDestroy     once, for a component
+//   whose OnCreate ran OnApplicationPause(true / false) and OnApplicationQuit, for active, enabled components
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
@@ -71,7 +70,7 @@ private:
     bool m_started = false;   // OnStart ran
     bool m_destroyed = false; // OnDestroy ran or destruction is under way
     bool m_destroyQueued = false;
-    std::size_t m_slot = 0;   // index in the world's dispatch list
+    std::size_t m_slot = 0; // index in the world's dispatch list
 };
 
 } // namespace engine

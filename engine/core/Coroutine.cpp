@@ -12,13 +12,20 @@ void Coroutine::promise_type::WaitAwaiter::await_suspend(co::coroutine_handle<> 
     routine->wait = static_cast<WaitKind>(kind);
     routine->frame = time.frameCount;
     switch (routine->wait) {
-    case WaitKind::Seconds: routine->until = time.time + seconds; break;
-    case WaitKind::RealSeconds: routine->until = time.realtimeSinceStartup + seconds; break;
-    default: routine->until = 0; break;
+    case WaitKind::Seconds:
+        routine->until = time.time + seconds;
+        break;
+    case WaitKind::RealSeconds:
+        routine->until = time.realtimeSinceStartup + seconds;
+        break;
+    default:
+        routine->until = 0;
+        break;
     }
 }
 
-co::coroutine_handle<> Coroutine::promise_type::ChildAwaiter::await_suspend(co::coroutine_handle<> parent) noexcept {
+co::coroutine_handle<>
+Coroutine::promise_type::ChildAwaiter::await_suspend(co::coroutine_handle<> parent) noexcept {
     auto& promise = child.promise();
     promise.routine = routine;
     promise.continuation = parent;
@@ -33,7 +40,9 @@ co::coroutine_handle<> Coroutine::promise_type::FinalAwaiter::await_suspend(Hand
     return promise.continuation;
 }
 
-CoroutineScheduler::~CoroutineScheduler() { StopAll(); }
+CoroutineScheduler::~CoroutineScheduler() {
+    StopAll();
+}
 
 CoroutineId CoroutineScheduler::Start(const Component* owner, Coroutine coroutine) {
     auto routine = std::make_unique<Routine>();

@@ -32,8 +32,8 @@ public:
     using Handle = co::coroutine_handle<promise_type>;
 
     struct promise_type {
-        Routine* routine = nullptr;              // set when the sequence is started or awaited
-        co::coroutine_handle<> continuation;     // the sequence awaiting this one, if any
+        Routine* routine = nullptr;          // set when the sequence is started or awaited
+        co::coroutine_handle<> continuation; // the sequence awaiting this one, if any
 
         Coroutine get_return_object() { return Coroutine(Handle::from_promise(*this)); }
         co::suspend_always initial_suspend() noexcept { return {}; }
@@ -59,7 +59,8 @@ public:
             co::coroutine_handle<promise_type> child;
             Routine* routine;
             ChildAwaiter(co::coroutine_handle<promise_type> c, Routine* r) : child(c), routine(r) {}
-            ChildAwaiter(ChildAwaiter&& other) noexcept : child(std::exchange(other.child, {})), routine(other.routine) {}
+            ChildAwaiter(ChildAwaiter&& other) noexcept
+                : child(std::exchange(other.child, {})), routine(other.routine) {}
             ChildAwaiter(const ChildAwaiter&) = delete;
             ChildAwaiter& operator=(const ChildAwaiter&) = delete;
             ChildAwaiter& operator=(ChildAwaiter&&) = delete;

@@ -43,7 +43,8 @@ public:
     }
 
     void Clear() {
-        for (auto& h : m_handlers) h.alive = false;
+        for (auto& h : m_handlers)
+            h.alive = false;
         Compact();
     }
 
@@ -61,7 +62,8 @@ public:
 
     std::size_t Count() const {
         std::size_t n = 0;
-        for (const auto& h : m_handlers) n += h.alive ? 1 : 0;
+        for (const auto& h : m_handlers)
+            n += h.alive ? 1 : 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }

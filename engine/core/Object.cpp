@@ -30,21 +30,27 @@ void Object::SetActive(bool active) {
     const bool after = ActiveInHierarchy();
     World& world = GetWorld();
     if (world.CreationSuspended() || before == after) return;
-    if (after) world.Activate(*this);
-    else world.Deactivate(*this);
+    if (after)
+        world.Activate(*this);
+    else
+        world.Deactivate(*this);
 }
 
 Scene& Object::GetScene() const {
     const Object* root = this;
-    while (root->m_parent) root = root->m_parent;
+    while (root->m_parent)
+        root = root->m_parent;
     return *root->m_scene;
 }
 
-World& Object::GetWorld() const { return GetScene().GetWorld(); }
+World& Object::GetWorld() const {
+    return GetScene().GetWorld();
+}
 
 std::unique_ptr<Object> Object::DetachFromOwner() {
     auto& siblings = m_parent ? m_parent->m_children : GetScene().m_roots;
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
+    const auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     return self;
@@ -75,8 +81,10 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     const bool after = ActiveInHierarchy();
     World& world = GetWorld();
     if (world.CreationSuspended() || before == after) return;
-    if (after) world.Activate(*this);
-    else world.Deactivate(*this);
+    if (after)
+        world.Activate(*this);
+    else
+        world.Deactivate(*this);
 }
 
 Object* Object::FindChild(std::string_view path) const {
@@ -115,6 +123,8 @@ void Object::Attach(std::unique_ptr<Component> component) {
     if (attached.m_enabled && ActiveInHierarchy()) world.Enable(attached);
 }
 
-void Object::Destroy() { GetWorld().Destroy(*this); }
+void Object::Destroy() {
+    GetWorld().Destroy(*this);
+}
 
 } // namespace engine

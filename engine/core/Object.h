@@ -92,8 +92,10 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeHidden) const {
         if (!includeHidden && !ActiveInHierarchy()) return;
-        for (T* t : GetComponents<T>()) found.push_back(t);
-        for (const auto& child : m_children) child->CollectInChildren(found, includeHidden);
+        for (T* t : GetComponents<T>())
+            found.push_back(t);
+        for (const auto& child : m_children)
+            child->CollectInChildren(found, includeHidden);
     }
     std::unique_ptr<Object> DetachFromOwner(); // takes it out of its parent or scene
 

@@ -9,7 +9,9 @@ Random& Random::Shared() {
 
 Random::Random() : m_engine(std::random_device{}()) {}
 
-void Random::Seed(std::uint64_t seed) { m_engine.seed(seed); }
+void Random::Seed(std::uint64_t seed) {
+    m_engine.seed(seed);
+}
 
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;

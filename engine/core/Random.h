@@ -11,10 +11,10 @@ public:
     // The one generator the game draws from.
     static Random& Shared();
 
-    void Seed(std::uint64_t seed);       // restarts the sequence
-    int Range(int lo, int hi);           // integer in [lo, hi - 1]; lo when hi <= lo
-    float Range(float lo, float hi);     // float in [lo, hi]
-    float Value();                       // float in [0, 1]
+    void Seed(std::uint64_t seed);   // restarts the sequence
+    int Range(int lo, int hi);       // integer in [lo, hi - 1]; lo when hi <= lo
+    float Range(float lo, float hi); // float in [lo, hi]
+    float Value();                   // float in [0, 1]
 
 private:
     Random();

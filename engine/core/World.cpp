@@ -32,7 +32,8 @@ void World::ForEachLive(F&& step) {
 // By index: a subsystem created during a phase (the first collider, the first tween) joins at once
 // without invalidating the walk.
 void World::RunSubsystems(void (Subsystem::*phase)(World&)) {
-    for (std::size_t i = 0; i < m_subsystems.size(); ++i) (m_subsystems[i].get()->*phase)(*this);
+    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
+        (m_subsystems[i].get()->*phase)(*this);
 }
 
 void World::RunFrame(float unscaledDelta, double realTime) {
@@ -117,7 +118,8 @@ bool World::LoadSceneNow(std::string_view name) {
     --m_buildDepth;
     // Every object of the load exists before the first creation hook runs.
     std::vector<Ref<Object>> roots;
-    for (const auto& root : m_activeScene->m_roots) roots.emplace_back(root.get());
+    for (const auto& root : m_activeScene->m_roots)
+        roots.emplace_back(root.get());
     for (const auto& root : roots)
         if (root && root->ActiveInHierarchy()) Activate(*root);
     sceneLoaded(entry->first);
@@ -126,7 +128,8 @@ bool World::LoadSceneNow(std::string_view name) {
 
 void World::DontDestroyOnLoad(Object& object) {
     Object* root = &object;
-    while (root->m_parent) root = root->m_parent;
+    while (root->m_parent)
+        root = root->m_parent;
     if (root->m_scene == m_persistentScene.get()) return;
     std::unique_ptr<Object> moved = root->DetachFromOwner();
     moved->m_scene = m_persistentScene.get();
@@ -155,8 +158,10 @@ void World::RemapTree(Object& copy, const CloneMap& map) {
     while (!pending.empty()) {
         Object* o = pending.back();
         pending.pop_back();
-        for (const auto& c : o->m_components) c->RemapReferences(map);
-        for (const auto& child : o->m_children) pending.push_back(child.get());
+        for (const auto& c : o->m_components)
+            c->RemapReferences(map);
+        for (const auto& child : o->m_children)
+            pending.push_back(child.get());
     }
 }
 
@@ -172,19 +177,22 @@ Object& World::CloneTree(const Object& original, Object* parent, Scene& scene, C
         if (component->m_destroyed) continue;
         std::unique_ptr<Component> cloned = component->Clone();
         if (!cloned) {
-            Log::Warning("\"" + original.m_name + "\" holds a component that cannot be cloned; the copy goes without it");
+            Log::Warning("\"" + original.m_name +
+                         "\" holds a component that cannot be cloned; the copy goes without it");
             continue;
         }
         map.Add(component.get(), cloned.get());
         copy.Attach(std::move(cloned));
     }
-    for (const auto& child : original.m_children) CloneTree(*child, &copy, scene, map);
+    for (const auto& child : original.m_children)
+        CloneTree(*child, &copy, scene, map);
     return copy;
 }
 
 void World::UnloadScene(Scene& scene) {
     std::vector<Ref<Object>> roots;
-    for (const auto& root : scene.m_roots) roots.emplace_back(root.get());
+    for (const auto& root : scene.m_roots)
+        roots.emplace_back(root.get());
     for (const auto& root : roots)
         if (root) DestroyImmediate(*root);
 }
@@ -213,7 +221,8 @@ void World::DestroyImmediate(Component& component) {
     Disable(component);
     RunDestroyHooks(component);
     auto& list = component.m_object->m_components;
-    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    const auto it =
+        std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != list.end()) list.erase(it);
 }
 
@@ -229,7 +238,8 @@ void World::FlushDestructions() {
     }
     if (!m_dispatchHoles) return;
     std::erase(m_dispatch, nullptr);
-    for (std::size_t i = 0; i < m_dispatch.size(); ++i) m_dispatch[i]->m_slot = i;
+    for (std::size_t i = 0; i < m_dispatch.size(); ++i)
+        m_dispatch[i]->m_slot = i;
     m_dispatchHoles = false;
 }
 
@@ -242,9 +252,11 @@ void World::Activate(Object& object) {
         if (c.m_enabled && !c.m_destroyed && object.ActiveInHierarchy()) Enable(c);
     }
     std::vector<Ref<Object>> children;
-    for (const auto& child : object.m_children) children.emplace_back(child.get());
+    for (const auto& child : object.m_children)
+        children.emplace_back(child.get());
     for (const auto& child : children)
-        if (child && child->m_parent == &object && child->m_active && object.ActiveInHierarchy()) Activate(*child);
+        if (child && child->m_parent == &object && child->m_active && object.ActiveInHierarchy())
+            Activate(*child);
 }
 
 void World::Deactivate(Object& object) {
@@ -254,7 +266,8 @@ void World::Deactivate(Object& object) {
         if (c.m_created) m_coroutines.StopAllOf(&c);
     }
     std::vector<Ref<Object>> children;
-    for (const auto& child : object.m_children) children.emplace_back(child.get());
+    for (const auto& child : object.m_children)
+        children.emplace_back(child.get());
     for (const auto& child : children)
         if (child && child->m_parent == &object && child->m_active) Deactivate(*child);
 }
@@ -280,9 +293,11 @@ void World::Disable(Component& component) {
 
 void World::RunDestroyHooks(Object& object) {
     object.m_destroyed = true;
-    for (std::size_t i = 0; i < object.m_components.size(); ++i) RunDestroyHooks(*object.m_components[i]);
+    for (std::size_t i = 0; i < object.m_components.size(); ++i)
+        RunDestroyHooks(*object.m_components[i]);
     std::vector<Ref<Object>> children;
-    for (const auto& child : object.m_children) children.emplace_back(child.get());
+    for (const auto& child : object.m_children)
+        children.emplace_back(child.get());
     for (const auto& child : children)
         if (child) RunDestroyHooks(*child);
 }
@@ -314,8 +329,8 @@ void World::Quit() {
 }
 
 std::size_t World::LiveComponentCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_dispatch.begin(), m_dispatch.end(), [](const Component* c) { return c && c->m_live; }));
+    return static_cast<std::size_t>(std::count_if(m_dispatch.begin(), m_dispatch.end(),
+                                                  [](const Component* c) { return c && c->m_live; }));
 }
 
 } // namespace engine

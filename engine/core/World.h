@@ -42,12 +42,12 @@ public:
     // Scenes, registered in build order (index 0 first) with the code that builds them.
     void RegisterScene(std::string name, SceneBuilder build);
     int SceneCount() const { return static_cast<int>(m_sceneBuilders.size()); }
-    bool LoadScene(std::string_view name);   // replaces the active scene at the end of this frame
+    bool LoadScene(std::string_view name); // replaces the active scene at the end of this frame
     bool LoadScene(int buildIndex);
     bool LoadSceneNow(std::string_view name); // at once (start-up, tests)
     Scene& ActiveScene() const { return *m_activeScene; }
     Scene& PersistentScene() const { return *m_persistentScene; } // survives scene loads
-    void DontDestroyOnLoad(Object& object); // moves its root into the persistent scene
+    void DontDestroyOnLoad(Object& object);                       // moves its root into the persistent scene
     Event<const std::string&> sceneLoaded;
 
     Object& CreateObject(std::string name) { return m_activeScene->CreateObject(std::move(name)); }
@@ -61,9 +61,9 @@ public:
     // A new prefab: a copy of `original` like Instantiate's, kept in the prefab store, so content can
     // derive a template from another one (the original stays untouched).
     Object& InstantiatePrefab(const Object& original);
-    void Destroy(Object& object);             // at the end of the frame
+    void Destroy(Object& object); // at the end of the frame
     void Destroy(Component& component);
-    void DestroyImmediate(Object& object);    // at once
+    void DestroyImmediate(Object& object); // at once
     void DestroyImmediate(Component& component);
 
     // Application lifecycle, forwarded to active, enabled components.

@@ -8,10 +8,13 @@ namespace engine {
 Bounds Bounds::Transformed(const glm::mat4& transform) const {
     Bounds result;
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+        const glm::vec3 local((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y,
+                              (corner & 4) ? max.z : min.z);
         const glm::vec3 world = glm::vec3(transform * glm::vec4(local, 1.f));
-        if (corner == 0) result = Bounds{world, world};
-        else result.Encapsulate(world);
+        if (corner == 0)
+            result = Bounds{world, world};
+        else
+            result.Encapsulate(world);
     }
     return result;
 }

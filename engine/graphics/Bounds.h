@@ -19,7 +19,8 @@ struct Bounds {
     Bounds Transformed(const glm::mat4& transform) const;
     // Distance along the ray to the box's entry (0 when the origin is inside); false when missed
     // within maxDistance. `direction` need not be normalised; distances are in its units.
-    bool IntersectRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, float& distance) const;
+    bool IntersectRay(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                      float& distance) const;
 };
 
 } // namespace engine

@@ -14,10 +14,13 @@ DeviceClock::DeviceClock(std::optional<std::int64_t> startUtcSeconds)
       m_startReading(startUtcSeconds ? static_cast<double>(*startUtcSeconds) : SystemUtcSeconds()) {}
 
 double DeviceClock::NowUtcSeconds() const {
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - m_startedAt).count();
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - m_startedAt).count();
     return m_startReading + elapsed + m_offset;
 }
 
-void DeviceClock::Advance(double seconds) { m_offset += seconds; }
+void DeviceClock::Advance(double seconds) {
+    m_offset += seconds;
+}
 
 } // namespace engine

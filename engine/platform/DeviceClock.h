@@ -13,8 +13,8 @@ public:
     // The system clock, or `startUtcSeconds` at construction running on from there.
     explicit DeviceClock(std::optional<std::int64_t> startUtcSeconds = std::nullopt);
 
-    double NowUtcSeconds() const;  // seconds since 1970-01-01 00:00:00 UTC, with fraction
-    void Advance(double seconds);  // moves the reading on (or back, when negative)
+    double NowUtcSeconds() const; // seconds since 1970-01-01 00:00:00 UTC, with fraction
+    void Advance(double seconds); // moves the reading on (or back, when negative)
 
 private:
     std::chrono::steady_clock::time_point m_startedAt;

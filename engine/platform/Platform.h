@@ -18,10 +18,10 @@
 namespace engine {
 
 struct PlatformSettings {
-    std::filesystem::path dataDirectory;           // empty: nothing is written to disk
-    std::optional<std::int64_t> clockStartUtc;     // the device clock's reading at start
-    bool offline = false;                          // the internet reads as unreachable
-    std::string language = "English";              // system language, English enumerator name
+    std::filesystem::path dataDirectory;       // empty: nothing is written to disk
+    std::optional<std::int64_t> clockStartUtc; // the device clock's reading at start
+    bool offline = false;                      // the internet reads as unreachable
+    std::string language = "English";          // system language, English enumerator name
 };
 
 class Platform {
@@ -34,7 +34,9 @@ public:
     RemoteSettings& GetRemoteSettings() { return m_remoteSettings; }
     BugReporting& GetBugReporting() { return m_bugReporting; }
     Haptics& GetHaptics() { return *m_haptics; }
-    void SetHaptics(std::unique_ptr<Haptics> haptics) { m_haptics = std::move(haptics); } // a backend's device
+    void SetHaptics(std::unique_ptr<Haptics> haptics) {
+        m_haptics = std::move(haptics);
+    } // a backend's device
 
     bool InternetReachable() const { return m_reachable; }
     void SetInternetReachable(bool reachable) { m_reachable = reachable; }

@@ -25,7 +25,9 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : m_file(std::move(
     std::filesystem::rename(m_file, m_file.string() + ".bad", ignored);
 }
 
-bool PreferenceStore::HasKey(const std::string& key) const { return m_values.contains(key); }
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return m_values.contains(key);
+}
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const {
     const auto it = m_values.find(key);

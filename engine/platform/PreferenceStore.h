@@ -18,8 +18,8 @@ public:
     explicit PreferenceStore(std::filesystem::path file);
 
     bool HasKey(const std::string& key) const;
-    int GetInt(const std::string& key, int fallback = 0) const;        // fallback when absent or not an int
-    float GetFloat(const std::string& key, float fallback = 0) const;  // ints read as floats too
+    int GetInt(const std::string& key, int fallback = 0) const;       // fallback when absent or not an int
+    float GetFloat(const std::string& key, float fallback = 0) const; // ints read as floats too
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);

@@ -270,7 +270,6 @@ void Renderer::DrawView(const Camera& camera, int width, int height) {
     const Color& clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!camera.orthographic) DrawBackground(width, height);
 
     m_opaque.clear();
     m_blended.clear();
@@ -294,6 +293,7 @@ void Renderer::DrawView(const Camera& camera, int width, int height) {
     glFrontFace(GL_CW); // left-handed views: front faces wind clockwise on screen
     for (const DrawItem& item : m_opaque)
         DrawMesh(item, view);
+    if (!camera.orthographic) DrawBackground(width, height);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -355,7 +355,8 @@ void Renderer::DrawUi(World& world) {
     m_frame.submissionMilliseconds += MillisecondsSince(start);
 }
 
-// The texture covers the view without distortion, cropped along the longer side.
+// The texture covers the view without distortion, cropped along the longer side. Drawn after the
+// opaque meshes at the far plane, so that the pixels they cover are never shaded twice.
 void Renderer::DrawBackground(int width, int height) {
     const auto* settings = m_world.GetSubsystem<RenderSettings>();
     if (!settings || !settings->backgroundMaterial) return;
@@ -377,13 +378,13 @@ void Renderer::DrawBackground(int width, int height) {
     SetColor(program, ShaderUniform::Color, material.color());
     SetVector(program, ShaderUniform::TextureTransform, glm::vec4(scale, offset));
     BindTexture(0, texture, m_white, m_clampSampler);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBindVertexArray(m_emptyVertexArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     ++m_frame.drawCalls;
     ++m_frame.triangles;
 }

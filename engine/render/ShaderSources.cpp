@@ -116,7 +116,7 @@ out vec2 v_uv;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     v_uv = corner * u_textureTransform.xy + u_textureTransform.zw;
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(corner * 2.0 - 1.0, 1.0, 1.0); // on the far plane: behind everything drawn
 }
 )";
 }

@@ -17,7 +17,8 @@ std::string LitFragment();
 std::string OverlayFragment();
 // Texture times colour, no lighting.
 std::string UnlitFragment();
-// A full-screen triangle from gl_VertexID; texture coordinates through the texture transform.
+// A full-screen triangle on the far plane from gl_VertexID; texture coordinates through the texture
+// transform.
 std::string BackgroundVertex();
 // Sprites and particles: world-space quads with a colour per vertex.
 std::string QuadVertex();

@@ -7,7 +7,8 @@
 
 namespace Tandor {
 
-std::size_t Color32Ext::CountEqual(const std::vector<engine::Color32>& pixels, const engine::Color32& reference) {
+std::size_t Color32Ext::CountEqual(const std::vector<engine::Color32>& pixels,
+                                   const engine::Color32& reference) {
     static_assert(sizeof(engine::Color32) == sizeof(std::uint32_t));
     const auto wanted = std::bit_cast<std::uint32_t>(reference);
     const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());

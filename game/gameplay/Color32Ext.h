@@ -15,7 +15,8 @@ public:
         return aCol.r == aRef.r && aCol.g == aRef.g && aCol.b == aRef.b && aCol.a == aRef.a;
     }
     // How many pixels are IsEqualTo `reference`: one full pass, written so the compiler vectorises it.
-    static std::size_t CountEqual(const std::vector<engine::Color32>& pixels, const engine::Color32& reference);
+    static std::size_t CountEqual(const std::vector<engine::Color32>& pixels,
+                                  const engine::Color32& reference);
 };
 
 } // namespace Tandor

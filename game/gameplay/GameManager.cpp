@@ -21,7 +21,9 @@ constexpr float kCuttingRadius = 0.01f;
 constexpr float kStartMood = 150;
 constexpr float kLosingMood = 10;
 
-bool IsMoving() { return InputControllers::InputManager::isMoving(); }
+bool IsMoving() {
+    return InputControllers::InputManager::isMoving();
+}
 } // namespace
 
 // ---- creation and data ---------------------------------------------------------------------------
@@ -32,7 +34,9 @@ void GameManager::OnCreate() {
     RegisterInstance();
 }
 
-void GameManager::OnDestroy() { GameDatas::onLoadComplete.Remove(this, &GameManager::OnGameDataLoaded); }
+void GameManager::OnDestroy() {
+    GameDatas::onLoadComplete.Remove(this, &GameManager::OnGameDataLoaded);
+}
 
 void GameManager::OnGameDataLoaded() {
     const GameDatas& datas = ApplicationManager::datas();
@@ -40,7 +44,8 @@ void GameManager::OnGameDataLoaded() {
     if (const auto* skins = assets.SkinsOfType(datas.selectedSkinType())) {
         const int id = datas.selectedSkinId();
         // A saved id outside the catalogue leaves the skin as it is rather than reading past the end.
-        if (id >= 0 && static_cast<std::size_t>(id) < skins->size()) m_appliedSkin = (*skins)[static_cast<std::size_t>(id)];
+        if (id >= 0 && static_cast<std::size_t>(id) < skins->size())
+            m_appliedSkin = (*skins)[static_cast<std::size_t>(id)];
     }
     LoadLevel(ChooseLevel(), false);
     ChangeActivity(Activity::None, Activity::None);
@@ -50,7 +55,8 @@ void GameManager::OnGameDataLoaded() {
 Level& GameManager::ChooseLevel() {
     GameAssets& assets = ApplicationManager::assets();
     const int index = ApplicationManager::datas().level();
-    if (index >= 0 && static_cast<std::size_t>(index) < assets.levels.size()) return *assets.levels[static_cast<std::size_t>(index)];
+    if (index >= 0 && static_cast<std::size_t>(index) < assets.levels.size())
+        return *assets.levels[static_cast<std::size_t>(index)];
     return assets.randomLevel->GenerateRandom(GetWorld(), index);
 }
 
@@ -205,29 +211,36 @@ void GameManager::ChangeActivity(Activity activity, Activity nextActivity) {
         }
         break;
     case Activity::None:
-    case Activity::End: break;
+    case Activity::End:
+        break;
     }
 }
 
 void GameManager::OnUpdate() {
     if (!m_initialized || m_gameState != GameState::Game) return;
     switch (m_activity) {
-    case Activity::Cleaning: UpdateCleaning(); break;
+    case Activity::Cleaning:
+        UpdateCleaning();
+        break;
     case Activity::Repairing:
         UpdateDeforming(m_toolSelector ? m_toolSelector->RepairTool() : nullptr, kFillingRadius,
                         m_repairingParticle.Get(), false);
         break;
     case Activity::Cutting:
-        UpdateDeforming(m_cuttingBurOrigin ? &m_cuttingBurOrigin->GetTransform() : nullptr, kCuttingRadius, m_cuttingParticle.Get(), true);
+        UpdateDeforming(m_cuttingBurOrigin ? &m_cuttingBurOrigin->GetTransform() : nullptr, kCuttingRadius,
+                        m_cuttingParticle.Get(), true);
         break;
     case Activity::Removing:
         CompletionStep([](const Teeth& t) { return t.HaveRemoving(); },
                        [](const Teeth& t) { return t.IsReplaced() ? 1.f : 0.f; }, 1.f,
                        [](float mean) { return mean > 0.95f; });
         break;
-    case Activity::Engraving: UpdateEngraving(); break;
+    case Activity::Engraving:
+        UpdateEngraving();
+        break;
     case Activity::None:
-    case Activity::End: break;
+    case Activity::End:
+        break;
     }
 }
 
@@ -259,8 +272,8 @@ void GameManager::UpdateCleaning() {
                        [](float mean) { return mean > 0.95f; });
 }
 
-void GameManager::UpdateDeforming(const engine::Transform* tool, float radius, engine::ParticleSystem* particles,
-                                  bool onlyWhileMoving) {
+void GameManager::UpdateDeforming(const engine::Transform* tool, float radius,
+                                  engine::ParticleSystem* particles, bool onlyWhileMoving) {
     MoodUpdate();
     const Activity running = m_activity;
     if (running != Activity::Repairing && running != Activity::Cutting) return;
@@ -321,7 +334,8 @@ void GameManager::LevelEnd(bool win) {
     datas.level(datas.level() + 1);
     datas.dirty(true);
     const auto& shop = ApplicationManager::config().shop;
-    const std::uint64_t s = shop.baseCoinsWin + shop.coinsWinPerStar * static_cast<std::uint64_t>(m_starCount);
+    const std::uint64_t s =
+        shop.baseCoinsWin + shop.coinsWinPerStar * static_cast<std::uint64_t>(m_starCount);
     const float reward = 5.f * (m_moneyMultiplier * static_cast<float>(s));
     ApplicationManager::AddCoins(reward > 0 ? static_cast<std::uint64_t>(reward) : 0);
     StartCoroutine(WinSequence());
@@ -345,14 +359,18 @@ void GameManager::UpdateStars(int count) {
     OnStarChanged(m_starCount);
 }
 
-void GameManager::AddCurrency(std::uint64_t currencyToAdd) { ApplicationManager::AddCoins(currencyToAdd); }
+void GameManager::AddCurrency(std::uint64_t currencyToAdd) {
+    ApplicationManager::AddCoins(currencyToAdd);
+}
 
 // ---- the patient ---------------------------------------------------------------------------------
 
 void GameManager::randomCharacterVisual() {
     const GameAssets& assets = ApplicationManager::assets();
     engine::Random& random = engine::Random::Shared();
-    auto draw = [&random](const auto& table) { return table[static_cast<std::size_t>(random.Range(0, static_cast<int>(table.size())))]; };
+    auto draw = [&random](const auto& table) {
+        return table[static_cast<std::size_t>(random.Range(0, static_cast<int>(table.size())))];
+    };
     auto tint = [](engine::MeshRenderer* renderer, const engine::Color& color) {
         if (renderer)
             if (engine::Material* material = renderer->GetMaterial(0)) material->color(color);
@@ -381,7 +399,8 @@ void GameManager::randomCharacterVisual() {
 }
 
 void GameManager::SetEyeFollowTarget(engine::Object& target) {
-    for (engine::LookAtConstraint* eye : {m_characterLookAtConstraintEyeL.Get(), m_characterLookAtConstraintEyeR.Get()})
+    for (engine::LookAtConstraint* eye :
+         {m_characterLookAtConstraintEyeL.Get(), m_characterLookAtConstraintEyeR.Get()})
         if (eye) eye->SetSource(0, engine::ConstraintSource{&target, 1});
 }
 
@@ -399,9 +418,15 @@ void GameManager::PickSkin() {
     if (m_skinPicked) return;
     if (std::shared_ptr<Skin> skin = ApplicationManager::datas().GetRandomUnlockedSkin()) {
         switch (skin->SkinRarity()) {
-        case Skin::Rarity::COMMON: m_moneyMultiplier = 1.0f; break;
-        case Skin::Rarity::RARE: m_moneyMultiplier = 1.5f; break;
-        case Skin::Rarity::EPIC: m_moneyMultiplier = 2.0f; break;
+        case Skin::Rarity::COMMON:
+            m_moneyMultiplier = 1.0f;
+            break;
+        case Skin::Rarity::RARE:
+            m_moneyMultiplier = 1.5f;
+            break;
+        case Skin::Rarity::EPIC:
+            m_moneyMultiplier = 2.0f;
+            break;
         }
         ApplySkin(std::move(skin));
     }
@@ -412,7 +437,8 @@ void GameManager::PickSkin() {
 
 Teeth* GameManager::HitTooth(const engine::Transform& rayOrigin, glm::vec2& uv) const {
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(GetWorld(), rayOrigin.Position(), rayOrigin.Forward(), kRayLength, hit)) return nullptr;
+    if (!engine::Physics::Raycast(GetWorld(), rayOrigin.Position(), rayOrigin.Forward(), kRayLength, hit))
+        return nullptr;
     const auto* collider = dynamic_cast<const engine::MeshCollider*>(hit.collider);
     // Whatever the ray meets first stops it: a tooth that is no target hides the teeth behind it.
     if (!collider || !collider->sharedMesh || !hit.object->CompareTag("teeth")) return nullptr;

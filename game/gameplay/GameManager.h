@@ -66,7 +66,7 @@ public:
     engine::Ref<engine::MeshRenderer> m_characterEyeL;
     engine::Ref<engine::MeshRenderer> m_characterEyeR;
     engine::Ref<TexturePainter> m_texturePainter;
-    engine::Ref<engine::ParticleSystem> m_winParticles; // optional
+    engine::Ref<engine::ParticleSystem> m_winParticles;      // optional
     std::vector<engine::Ref<engine::Object>> m_teethParents; // the tooth slots, in slot order
 
     static inline engine::Event<Activity, Activity> OnActivityChange; // activity, the one after it
@@ -122,7 +122,8 @@ private:
     Level& ChooseLevel();
     void CloseOpenTooth(Activity ending);
     void UpdateCleaning();
-    void UpdateDeforming(const engine::Transform* tool, float radius, engine::ParticleSystem* particles, bool onlyWhileMoving);
+    void UpdateDeforming(const engine::Transform* tool, float radius, engine::ParticleSystem* particles,
+                         bool onlyWhileMoving);
     void UpdateEngraving();
     // Averages `value` over the teeth that have the work, sends the progress and ends by the threshold.
     template <class HasWork, class Value, class Ends>

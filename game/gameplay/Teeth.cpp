@@ -22,8 +22,12 @@ float WhiteShare(const engine::Texture2D& texture) {
 }
 } // namespace
 
-engine::Material* Teeth::material() const { return m_meshRenderer ? m_meshRenderer->GetMaterial(0) : nullptr; }
-engine::Material* Teeth::engravingMaterial() const { return m_meshRenderer ? m_meshRenderer->GetMaterial(1) : nullptr; }
+engine::Material* Teeth::material() const {
+    return m_meshRenderer ? m_meshRenderer->GetMaterial(0) : nullptr;
+}
+engine::Material* Teeth::engravingMaterial() const {
+    return m_meshRenderer ? m_meshRenderer->GetMaterial(1) : nullptr;
+}
 
 bool Teeth::HaveRepairing() const {
     return m_teethMeshController && !m_teethMeshController->cavitySelectedPoints().empty();
@@ -77,7 +81,8 @@ void Teeth::Init() {
     if (m_teethMeshController) {
         const auto& controller = *m_teethMeshController;
         const std::string& name = GetObject().Name();
-        auto makeShell = [&](const std::string& suffix, float scale, std::shared_ptr<engine::Material> shellMaterial) {
+        auto makeShell = [&](const std::string& suffix, float scale,
+                             std::shared_ptr<engine::Material> shellMaterial) {
             engine::Object& shell = GetObject().CreateChild(name + suffix);
             shell.GetTransform().localScale = glm::vec3(scale);
             shell.AddComponent<engine::MeshFilter>().sharedMesh = controller.BaseMesh();
@@ -92,18 +97,22 @@ void Teeth::Init() {
         }
     }
     if (m_useRemoving) surface->color(engine::Color(kRemovalTint));
-    if (m_cleanParticles && m_teethMeshController) m_cleanParticles->definition.shapeMesh = m_teethMeshController->CurrentMesh();
+    if (m_cleanParticles && m_teethMeshController)
+        m_cleanParticles->definition.shapeMesh = m_teethMeshController->CurrentMesh();
 }
 
 void Teeth::OnDestroy() {
-    m_texture.reset(); // the stain texture goes with the tooth, at once (tweens of its materials stop by themselves)
+    m_texture.reset(); // the stain texture goes with the tooth, at once (tweens of its materials stop by
+                       // themselves)
 }
 
 void Teeth::PlayParticles() {
     if (m_cleanParticles) m_cleanParticles->Play();
 }
 
-void Teeth::ActivateRaycastTarget(bool activate) { GetObject().SetTag(activate ? "teeth" : "Untagged"); }
+void Teeth::ActivateRaycastTarget(bool activate) {
+    GetObject().SetTag(activate ? "teeth" : "Untagged");
+}
 
 void Teeth::CalculateCleanCompletion() {
     if (!m_texture) return;
@@ -111,7 +120,8 @@ void Teeth::CalculateCleanCompletion() {
     if (share > m_completionPercentage) {
         GetObject().SetTag("Untagged");
         PlayParticles();
-        if (const auto& clean = ApplicationManager::assets().CleanedTexture) m_texture->CopyPixelsFrom(*clean);
+        if (const auto& clean = ApplicationManager::assets().CleanedTexture)
+            m_texture->CopyPixelsFrom(*clean);
         m_texture->Apply();
     }
     CleaningCompletion = std::min(share / m_completionPercentage, 1.f);
@@ -134,8 +144,10 @@ void Teeth::SetEditMode(TeethMeshControler::EditMode mode) {
 int Teeth::ModifyMesh(const engine::Transform& tool, float radius) {
     if (!m_teethMeshController) return 0;
     const int count = m_teethMeshController->Modify(tool, radius);
-    if (m_teethMeshController->editMode == TeethMeshControler::EditMode::Deform) GetCuttingProgression();
-    else CalculateRepairingProgression();
+    if (m_teethMeshController->editMode == TeethMeshControler::EditMode::Deform)
+        GetCuttingProgression();
+    else
+        CalculateRepairingProgression();
     return count;
 }
 
@@ -146,17 +158,20 @@ void Teeth::UpdateProgression(const std::vector<float>& progressions, float& com
     }
     if (completion >= kFreezeAt) return;
     float sum = 0;
-    for (const float p : progressions) sum += p;
+    for (const float p : progressions)
+        sum += p;
     completion = sum / static_cast<float>(progressions.size());
     if (completion >= kFreezeAt) PlayParticles();
 }
 
 void Teeth::CalculateRepairingProgression() {
-    if (m_teethMeshController) UpdateProgression(m_teethMeshController->GetRepairingProgression(), RepairingCompletion);
+    if (m_teethMeshController)
+        UpdateProgression(m_teethMeshController->GetRepairingProgression(), RepairingCompletion);
 }
 
 void Teeth::GetCuttingProgression() {
-    if (m_teethMeshController) UpdateProgression(m_teethMeshController->GetCuttingProgression(), CuttingCompletion);
+    if (m_teethMeshController)
+        UpdateProgression(m_teethMeshController->GetCuttingProgression(), CuttingCompletion);
 }
 
 void Teeth::StartBlinking() {

@@ -32,8 +32,8 @@ public:
 
     static constexpr engine::Color32 kRemovalTint{97, 83, 115, 255};
 
-    engine::Material* material() const;           // material 0, the tooth's own copy
-    engine::Material* engravingMaterial() const;  // material 1
+    engine::Material* material() const;          // material 0, the tooth's own copy
+    engine::Material* engravingMaterial() const; // material 1
     bool HaveCleaning() const { return m_useCleaning; }
     void HaveCleaning(bool value) { m_useCleaning = value; }
     bool HaveRepairing() const;
@@ -54,7 +54,9 @@ public:
     const std::shared_ptr<engine::Texture2D>& MaskTexture() const { return m_maskTexture; }
     engine::Object* BaseObject() const { return m_baseObject.Get(); }
 
-    void SetEngraveTexture(std::shared_ptr<engine::Texture2D> texture) { m_engraveTexture = std::move(texture); }
+    void SetEngraveTexture(std::shared_ptr<engine::Texture2D> texture) {
+        m_engraveTexture = std::move(texture);
+    }
     void ActivateRaycastTarget(bool activate);
     void CalculateCleanCompletion();
     void CalculateEngravingCompletion();

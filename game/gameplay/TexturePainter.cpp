@@ -17,7 +17,8 @@ void TexturePainter::DoAction(const glm::vec3& uvWorldPosition) {
     const float s = canvasCam->orthographicSize;
     mark.GetTransform().localPosition = {uvWorldPosition.x - s, uvWorldPosition.y - s, uvWorldPosition.z};
     mark.GetTransform().localScale = glm::vec3(brushSize);
-    if (Tandor::ApplicationManager::isInitialized() && Tandor::ApplicationManager::datas().isVibrationActive())
+    if (Tandor::ApplicationManager::isInitialized() &&
+        Tandor::ApplicationManager::datas().isVibrationActive())
         GetWorld().GetPlatform().GetHaptics().Play(engine::Haptics::Impact::Light);
     if (++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
 }
@@ -50,7 +51,8 @@ void TexturePainter::SaveTexture() {
         m_syncedVersion = open->Version();
         m_canvasVersion = canvasTexture->Version();
     }
-    while (container.ChildCount() > 0) GetWorld().DestroyImmediate(container.Child(container.ChildCount() - 1));
+    while (container.ChildCount() > 0)
+        GetWorld().DestroyImmediate(container.Child(container.ChildCount() - 1));
 }
 
 void TexturePainter::CopyRect(const engine::Texture2D& from, engine::Texture2D& to, const PixelRect& rect) {
@@ -67,14 +69,16 @@ void TexturePainter::CopyRect(const engine::Texture2D& from, engine::Texture2D& 
 // Draws one mark over `target`: the sprite's pixels tinted by the mark's colour, alpha-blended.
 // Canvas space spans -s..s around the container; texture pixel (x, y) covers uv ((x + .5) / w, ...).
 // Returns the pixels it may have changed.
-TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer& mark, engine::Texture2D& target) const {
+TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer& mark,
+                                                    engine::Texture2D& target) const {
     PixelRect none{0, 0, -1, -1};
     if (!mark.sprite || mark.sprite->Width() == 0 || mark.sprite->Height() == 0) return none;
     const engine::Transform& t = mark.GetObject().GetTransform();
     const float s = canvasCam->orthographicSize;
     const float span = 2 * s;
     const glm::vec2 centre((t.localPosition.x + s) / span, (t.localPosition.y + s) / span);
-    const glm::vec2 half(mark.size.x * t.localScale.x / span * 0.5f, mark.size.y * t.localScale.y / span * 0.5f);
+    const glm::vec2 half(mark.size.x * t.localScale.x / span * 0.5f,
+                         mark.size.y * t.localScale.y / span * 0.5f);
     if (!(half.x > 0) || !(half.y > 0)) return none;
     const int w = target.Width();
     const int h = target.Height();
@@ -93,7 +97,8 @@ TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer
     std::vector<int> columns(static_cast<std::size_t>(rect.x1 - rect.x0 + 1));
     for (int x = rect.x0; x <= rect.x1; ++x) {
         const float u = ((static_cast<float>(x) + 0.5f) / fw - (centre.x - half.x)) / (2 * half.x);
-        columns[static_cast<std::size_t>(x - rect.x0)] = (u < 0 || u >= 1) ? -1 : std::min(sw - 1, static_cast<int>(u * static_cast<float>(sw)));
+        columns[static_cast<std::size_t>(x - rect.x0)] =
+            (u < 0 || u >= 1) ? -1 : std::min(sw - 1, static_cast<int>(u * static_cast<float>(sw)));
     }
     const engine::Color tint = mark.color;
     const bool plainWhite = tint == engine::Color(1, 1, 1, 1);
@@ -108,7 +113,8 @@ TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer
             if (column < 0) continue;
             const engine::Color32 texel = texels[static_cast<std::size_t>(row * sw + column)];
             if (texel.a == 0) continue;
-            engine::Color32& out = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+            engine::Color32& out = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                                          static_cast<std::size_t>(x)];
             if (plainWhite && texel.a == 255) { // the opaque core of a white mark: exactly the texel
                 out = texel;
                 continue;
@@ -117,8 +123,9 @@ TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer
             const float a = source.a * tint.a;
             if (a <= 0) continue;
             const engine::Color dst(out);
-            out = engine::Color32(engine::Color(source.r * tint.r * a + dst.r * (1 - a), source.g * tint.g * a + dst.g * (1 - a),
-                                                source.b * tint.b * a + dst.b * (1 - a), a + dst.a * (1 - a)));
+            out = engine::Color32(engine::Color(
+                source.r * tint.r * a + dst.r * (1 - a), source.g * tint.g * a + dst.g * (1 - a),
+                source.b * tint.b * a + dst.b * (1 - a), a + dst.a * (1 - a)));
         }
     }
     return rect;

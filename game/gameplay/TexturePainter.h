@@ -20,9 +20,9 @@
 class TexturePainter : public engine::Component {
 public:
     // Scene settings.
-    engine::Ref<engine::Object> brushContainer;  // parent of the brush marks
+    engine::Ref<engine::Object> brushContainer;      // parent of the brush marks
     engine::Ref<engine::SpriteRenderer> brushObject; // template of one mark (a prefab)
-    engine::Ref<engine::Camera> canvasCam;       // orthographic, centred on brushContainer
+    engine::Ref<engine::Camera> canvasCam;           // orthographic, centred on brushContainer
     std::shared_ptr<engine::RenderTexture> canvasTexture;
     std::shared_ptr<engine::Material> baseMaterial; // its main texture is the open texture
     engine::Color brushColor{1, 1, 1, 1};

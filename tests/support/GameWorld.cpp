@@ -12,8 +12,8 @@ GameWorld::GameWorld(std::shared_ptr<Tandor::GameAssets> assets, engine::Platfor
     auto& manager = object.AddComponent<Tandor::ApplicationManager>();
     manager.m_gameConfig = config;
     manager.m_gameAssets = assets;
-    manager.m_gameDatas =
-        std::make_shared<Tandor::GameDatas>(platform->DataDirectory(), platform->Preferences(), assets, config);
+    manager.m_gameDatas = std::make_shared<Tandor::GameDatas>(platform->DataDirectory(),
+                                                              platform->Preferences(), assets, config);
     root = &manager;
     object.SetActive(true);
     Step();
@@ -21,7 +21,8 @@ GameWorld::GameWorld(std::shared_ptr<Tandor::GameAssets> assets, engine::Platfor
 
 std::shared_ptr<engine::Texture2D> SolidTexture(engine::Color32 color, int size) {
     auto texture = std::make_shared<engine::Texture2D>(size, size);
-    for (auto& pixel : texture->Pixels()) pixel = color;
+    for (auto& pixel : texture->Pixels())
+        pixel = color;
     return texture;
 }
 

@@ -8,9 +8,10 @@ namespace engine {
 
 class HeadlessBackend {
 public:
-    explicit HeadlessBackend(World& world, float frameTime = 1.f / 60.f) : m_world(world), m_frameTime(frameTime) {}
+    explicit HeadlessBackend(World& world, float frameTime = 1.f / 60.f)
+        : m_world(world), m_frameTime(frameTime) {}
 
-    void RunFrame();                 // one frame of the fixed length
+    void RunFrame();                      // one frame of the fixed length
     long long RunFrames(long long count); // stops early once a quit is requested; returns frames run
     double RealTime() const { return m_realTime; }
     float FrameTime() const { return m_frameTime; }

@@ -46,8 +46,10 @@ TEST(CoroutineTest, ResumesAfterUpdateAndAtTheEndOfTheFrame) {
 }
 
 engine::Coroutine Timed(Journal& j, double seconds, bool real) {
-    if (real) co_await engine::WaitForSecondsRealtime{seconds};
-    else co_await engine::WaitForSeconds{seconds};
+    if (real)
+        co_await engine::WaitForSecondsRealtime{seconds};
+    else
+        co_await engine::WaitForSeconds{seconds};
     j.Note("done");
 }
 
@@ -57,7 +59,8 @@ TEST(CoroutineTest, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
         float timeScale;
         long long expectedFrame;
     };
-    for (const Case c : {Case{false, 1.f, 61}, Case{false, 0.5f, 121}, Case{true, 0.5f, 61}, Case{false, 0.f, -1}}) {
+    for (const Case c :
+         {Case{false, 1.f, 61}, Case{false, 0.5f, 121}, Case{true, 0.5f, 61}, Case{false, 0.f, -1}}) {
         HeadlessWorld w;
         auto& j = w.Create("j").AddComponent<Journal>();
         w.world->GetTime().timeScale = c.timeScale;
@@ -71,7 +74,8 @@ TEST(CoroutineTest, ScaledWaitsFollowTheTimeScaleAndRealWaitsDoNot) {
         if (c.expectedFrame < 0) {
             EXPECT_TRUE(done.empty());
         } else {
-            EXPECT_THAT(done, ElementsAre("done" + std::to_string(c.expectedFrame))) << c.real << " " << c.timeScale;
+            EXPECT_THAT(done, ElementsAre("done" + std::to_string(c.expectedFrame)))
+                << c.real << " " << c.timeScale;
         }
     }
 }
@@ -99,7 +103,8 @@ TEST(CoroutineTest, NestedSequenceRunsToItsEndBeforeTheParentGoesOn) {
     w.Step(3);
     std::vector<std::string> sequence;
     for (const auto& call : j.calls)
-        if (call.find("update") == std::string::npos && call.find("late") == std::string::npos) sequence.push_back(call);
+        if (call.find("update") == std::string::npos && call.find("late") == std::string::npos)
+            sequence.push_back(call);
     EXPECT_THAT(sequence, ElementsAre("inner0", "inner-done1", "outer-after1", "outer-done2"));
     EXPECT_EQ(destroyed, 2);
     EXPECT_EQ(w.world->Coroutines().Count(), 0u);
@@ -113,8 +118,10 @@ TEST(CoroutineTest, HidingOrDestroyingTheObjectStopsAndFreesTheSequence) {
         int destroyed = 0;
         j.StartCoroutine(Outer(j, &destroyed));
         EXPECT_EQ(w.world->Coroutines().Count(), 1u);
-        if (destroy) w.world->DestroyImmediate(object);
-        else object.SetActive(false);
+        if (destroy)
+            w.world->DestroyImmediate(object);
+        else
+            object.SetActive(false);
         EXPECT_EQ(destroyed, 2) << "both frames' locals are gone";
         EXPECT_EQ(w.world->Coroutines().Count(), 0u);
         if (!destroy) {

@@ -34,8 +34,8 @@ TEST(EventTest, ChangingHandlersDuringARaiseIsSafe) {
     engine::Event<>::Id second = 0;
     event.Add([&] {
         calls.push_back(1);
-        event.Remove(second);                        // not called any more, even in this raise
-        event.Add([&] { calls.push_back(3); });      // first called by the next raise
+        event.Remove(second);                   // not called any more, even in this raise
+        event.Add([&] { calls.push_back(3); }); // first called by the next raise
     });
     second = event.Add([&] { calls.push_back(2); });
     event();

@@ -51,8 +51,8 @@ TEST_F(LifecycleTest, SceneLoadCreatesEveryObjectBeforeAnyStart) {
     EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable", "b.create", "b.enable", "c.create", "c.enable"));
     g_calls.clear();
     w.Step();
-    EXPECT_THAT(g_calls, ElementsAre("a.start", "b.start", "c.start", "a.update", "b.update", "c.update", "a.late",
-                                     "b.late", "c.late"));
+    EXPECT_THAT(g_calls, ElementsAre("a.start", "b.start", "c.start", "a.update", "b.update", "c.update",
+                                     "a.late", "b.late", "c.late"));
 }
 
 TEST_F(LifecycleTest, HiddenObjectIsCreatedWhenFirstShownAndOnlyOnce) {
@@ -134,7 +134,8 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyPersistentObjects) {
         scene.CreateObject("root").AddComponent<Recorder>("root");
         scene.CreateObject("local").AddComponent<Recorder>("local");
     });
-    w.world->RegisterScene("Second", [](engine::Scene& scene) { scene.CreateObject("next").AddComponent<Recorder>("next"); });
+    w.world->RegisterScene(
+        "Second", [](engine::Scene& scene) { scene.CreateObject("next").AddComponent<Recorder>("next"); });
     w.world->LoadSceneNow("First");
     w.world->DontDestroyOnLoad(*w.world->ActiveScene().Find("root"));
     w.Step();
@@ -142,8 +143,8 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyPersistentObjects) {
 
     ASSERT_TRUE(w.world->LoadScene("Second"));
     w.Step();
-    EXPECT_THAT(g_calls, ElementsAre("root.update", "local.update", "root.late", "local.late", "local.disable",
-                                     "local.destroy", "next.create", "next.enable"));
+    EXPECT_THAT(g_calls, ElementsAre("root.update", "local.update", "root.late", "local.late",
+                                     "local.disable", "local.destroy", "next.create", "next.enable"));
     EXPECT_EQ(w.world->ActiveScene().Name(), "Second");
     EXPECT_NE(w.world->PersistentScene().Find("root"), nullptr);
     EXPECT_FALSE(w.world->LoadScene("Missing"));

@@ -10,7 +10,7 @@ namespace {
 struct Counted : engine::Cloneable<Counted> {
     int value = 0;
     int created = 0;
-    engine::Ref<Counted> partner; // another component of the same prefab
+    engine::Ref<Counted> partner;        // another component of the same prefab
     engine::Ref<engine::Object> outside; // something outside the prefab: kept as it is
     void OnCreate() override { ++created; }
     void RemapReferences(const engine::CloneMap& map) override { partner = map.Remap(partner); }

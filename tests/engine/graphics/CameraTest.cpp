@@ -1,5 +1,5 @@
-// Camera conventions (looking along +Z with +X to the right, left-handed), projections, picking rays, the main camera
-// and rendering on demand.
+// Camera conventions (looking along +Z with +X to the right, left-handed), projections, picking rays, the
+// main camera and rendering on demand.
 #include "engine/graphics/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -50,7 +50,11 @@ TEST_F(CameraTest, ProjectsKnownPointsToPixels) {
     const Case cases[] = {
         {"centre", false, glm::quat(1, 0, 0, 0), {0, 0, 10}, {100, 50, 10}},
         {"above", false, glm::quat(1, 0, 0, 0), {0, 5, 10}, {100, 75, 10}},
-        {"+X shows on the right when looking along +Z", false, glm::quat(1, 0, 0, 0), {10, 0, 10}, {150, 50, 10}},
+        {"+X shows on the right when looking along +Z",
+         false,
+         glm::quat(1, 0, 0, 0),
+         {10, 0, 10},
+         {150, 50, 10}},
         {"turned to look along -Z, +X shows on the left", false, kTurned, {10, 0, -10}, {50, 50, 10}},
         {"behind the camera", false, glm::quat(1, 0, 0, 0), {0, 0, -4}, {100, 50, -4}},
         {"orthographic corner", true, glm::quat(1, 0, 0, 0), {10, 5, 3}, {200, 100, 3}},

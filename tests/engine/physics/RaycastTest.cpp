@@ -297,7 +297,8 @@ TEST_F(RaycastTest, EditedMeshIsHitWhereItIsNow) {
     auto mesh = Quad();
     AddMesh("quad", mesh, {0, 0, 5});
     ASSERT_TRUE(Cast({-0.4f, 0.3f, 0}, {0, 0, 1}));
-    for (auto& vertex : mesh->vertices) vertex += glm::vec3(3, 0, 0);
+    for (auto& vertex : mesh->vertices)
+        vertex += glm::vec3(3, 0, 0);
     mesh->MarkChanged();
     EXPECT_FALSE(Cast({-0.4f, 0.3f, 0}, {0, 0, 1}));
     EXPECT_TRUE(Cast({2.6f, 0.3f, 0}, {0, 0, 1})) << "the bounds followed the vertices";

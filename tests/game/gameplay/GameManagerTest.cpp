@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-using testing::ElementsAre;
 using Tandor::Activity;
 using Tandor::GameManager;
+using testing::ElementsAre;
 
 namespace {
 
@@ -37,11 +37,13 @@ public:
         root = &rootObject.AddComponent<Tandor::ApplicationManager>();
         root->m_gameConfig = config;
         root->m_gameAssets = assets;
-        root->m_gameDatas = std::make_shared<Tandor::GameDatas>(platform->DataDirectory(), platform->Preferences(), assets, config);
+        root->m_gameDatas = std::make_shared<Tandor::GameDatas>(platform->DataDirectory(),
+                                                                platform->Preferences(), assets, config);
         auto& controller = world->CreateObject("GameManager");
         controller.SetActive(false);
         game = &controller.AddComponent<GameManager>();
-        for (int i = 0; i < 12; ++i) game->m_teethParents.emplace_back(&controller.CreateChild("slot" + std::to_string(i)));
+        for (int i = 0; i < 12; ++i)
+            game->m_teethParents.emplace_back(&controller.CreateChild("slot" + std::to_string(i)));
         if (author) author(*this);
         if (savedLevel != 0) {
             Tandor::SavedDatas saved;
@@ -64,7 +66,8 @@ public:
     // A template tooth; `setUp` sets its work.
     engine::Ref<Tandor::Teeth> Tooth(const std::function<void(Tandor::Teeth&)>& setUp = {},
                                      const std::function<void(Tandor::TeethMeshControler&)>& author = {}) {
-        engine::Object& prefab = testing_support::MakeToothPrefab(*world, "tooth" + std::to_string(m_prefabs++), author);
+        engine::Object& prefab =
+            testing_support::MakeToothPrefab(*world, "tooth" + std::to_string(m_prefabs++), author);
         auto* tooth = prefab.GetComponent<Tandor::Teeth>();
         if (setUp) setUp(*tooth);
         return tooth;
@@ -88,15 +91,22 @@ private:
     }
     void OnProgress(float value) { progress.push_back(value); }
     void OnEnd(bool win, float multiplier) {
-        ends.push_back((win ? "win@" : "loss@") + std::to_string(GetFrame()) + "x" + std::to_string(multiplier).substr(0, 3));
+        ends.push_back((win ? "win@" : "loss@") + std::to_string(GetFrame()) + "x" +
+                       std::to_string(multiplier).substr(0, 3));
     }
     long long GetFrame() const { return world->GetTime().frameCount; }
     int m_prefabs = 0;
 };
 
-void Cleaning(Tandor::Teeth& t) { t.m_useCleaning = true; }
-void Removing(Tandor::Teeth& t) { t.m_useRemoving = true; }
-void Engraving(Tandor::Teeth& t) { t.SetEngraveTexture(testing_support::SolidTexture({255, 255, 255, 255}, 16)); }
+void Cleaning(Tandor::Teeth& t) {
+    t.m_useCleaning = true;
+}
+void Removing(Tandor::Teeth& t) {
+    t.m_useRemoving = true;
+}
+void Engraving(Tandor::Teeth& t) {
+    t.SetEngraveTexture(testing_support::SolidTexture({255, 255, 255, 255}, 16));
+}
 std::function<void(Tandor::TeethMeshControler&)> TwoPoints(Tandor::TeethMeshControler::EditMode list) {
     return [list](Tandor::TeethMeshControler& c) {
         int n = 0;
@@ -134,11 +144,14 @@ TEST(GameManagerTest, ActivitiesFollowTheFixedOrderAndAnnounceTheNextOne) {
         r.AddLevel({r.Tooth(Engraving), r.Tooth({}, TwoPoints(Mode::Deform)), r.Tooth(Cleaning),
                     r.Tooth({}, TwoPoints(Mode::Cavity)), r.Tooth(Removing)});
     });
-    EXPECT_THAT(run.game->activities(), ElementsAre(Activity::None, Activity::Removing, Activity::Cleaning,
-                                                    Activity::Repairing, Activity::Cutting, Activity::Engraving));
-    for (int i = 0; i < 6; ++i) run.game->NextActivity();
-    EXPECT_THAT(run.announced, ElementsAre("None>None", "Removing>Cleaning", "Cleaning>Repairing", "Repairing>Cutting",
-                                           "Cutting>Engraving", "Engraving>None", "End>None"));
+    EXPECT_THAT(run.game->activities(),
+                ElementsAre(Activity::None, Activity::Removing, Activity::Cleaning, Activity::Repairing,
+                            Activity::Cutting, Activity::Engraving));
+    for (int i = 0; i < 6; ++i)
+        run.game->NextActivity();
+    EXPECT_THAT(run.announced,
+                ElementsAre("None>None", "Removing>Cleaning", "Cleaning>Repairing", "Repairing>Cutting",
+                            "Cutting>Engraving", "Engraving>None", "End>None"));
     EXPECT_EQ(run.game->gameState(), GameManager::GameState::End);
 }
 
@@ -160,12 +173,14 @@ TEST(GameManagerTest, FillingEndsAtNinetyFourPercentAndRemovingOnlyWhenAllAreRep
         float value; // per-tooth completion, or how many teeth are replaced
         bool ends;
     };
-    for (const Case c : {Case{Activity::Repairing, 2, 0.94f, true}, Case{Activity::Repairing, 2, 0.9399f, false},
-                         Case{Activity::Removing, 12, 11, false}, Case{Activity::Removing, 12, 12, true}}) {
+    for (const Case c :
+         {Case{Activity::Repairing, 2, 0.94f, true}, Case{Activity::Repairing, 2, 0.9399f, false},
+          Case{Activity::Removing, 12, 11, false}, Case{Activity::Removing, 12, 12, true}}) {
         LevelRun run([&](LevelRun& r) {
             std::vector<engine::Ref<Tandor::Teeth>> teeth;
             for (int i = 0; i < c.teeth; ++i)
-                teeth.push_back(c.activity == Activity::Removing ? r.Tooth(Removing) : r.Tooth({}, TwoPoints(Mode::Cavity)));
+                teeth.push_back(c.activity == Activity::Removing ? r.Tooth(Removing)
+                                                                 : r.Tooth({}, TwoPoints(Mode::Cavity)));
             r.AddLevel(teeth);
         });
         run.game->StartGame();
@@ -180,9 +195,11 @@ TEST(GameManagerTest, FillingEndsAtNinetyFourPercentAndRemovingOnlyWhenAllAreRep
             }
         }
         run.Step();
-        EXPECT_EQ(run.game->activity() == Activity::End, c.ends) << Tandor::ActivityName(c.activity) << " " << c.value;
+        EXPECT_EQ(run.game->activity() == Activity::End, c.ends)
+            << Tandor::ActivityName(c.activity) << " " << c.value;
         ASSERT_FALSE(run.progress.empty());
-        const float expected = c.activity == Activity::Removing ? c.value / static_cast<float>(c.teeth) : c.value;
+        const float expected =
+            c.activity == Activity::Removing ? c.value / static_cast<float>(c.teeth) : c.value;
         EXPECT_FLOAT_EQ(run.progress.back(), expected);
     }
 }
@@ -226,9 +243,10 @@ TEST(GameManagerTest, ASavedIndexPastTheAuthoredLevelsLoadsAGeneratedMouth) {
     LevelRun run(
         [](LevelRun& r) {
             r.AddLevel({r.Tooth(Cleaning)});
-            for (auto* table : {&r.assets->Top1Teeth, &r.assets->Top2Teeth, &r.assets->Top3Teeth, &r.assets->Bottom1Teeth,
-                                &r.assets->Bottom2Teeth, &r.assets->Bottom3Teeth})
-                *table = {r.Tooth(), r.Tooth({}, TwoPoints(Mode::Cavity)), r.Tooth({}, TwoPoints(Mode::Deform))};
+            for (auto* table : {&r.assets->Top1Teeth, &r.assets->Top2Teeth, &r.assets->Top3Teeth,
+                                &r.assets->Bottom1Teeth, &r.assets->Bottom2Teeth, &r.assets->Bottom3Teeth})
+                *table = {r.Tooth(), r.Tooth({}, TwoPoints(Mode::Cavity)),
+                          r.Tooth({}, TwoPoints(Mode::Deform))};
         },
         1);
     EXPECT_EQ(run.game->teeth().size(), 12u);
@@ -242,8 +260,10 @@ TEST(GameManagerTest, PickSkinSetsTheRewardFactorOncePerWin) {
         r.AddLevel({r.Tooth()});
         r.AddLevel({r.Tooth()});
         auto texture = testing_support::SolidTexture({1, 2, 3, 255}, 4);
-        r.assets->commonSkins = {std::make_shared<Tandor::Skin>("c", Tandor::Skin::Rarity::COMMON, texture, texture)};
-        r.assets->rareSkins = {std::make_shared<Tandor::Skin>("r", Tandor::Skin::Rarity::RARE, texture, texture)};
+        r.assets->commonSkins = {
+            std::make_shared<Tandor::Skin>("c", Tandor::Skin::Rarity::COMMON, texture, texture)};
+        r.assets->rareSkins = {
+            std::make_shared<Tandor::Skin>("r", Tandor::Skin::Rarity::RARE, texture, texture)};
     });
     auto& datas = Tandor::ApplicationManager::datas();
     ASSERT_TRUE(datas.UnlockSkin(1, 0));

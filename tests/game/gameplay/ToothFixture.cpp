@@ -86,7 +86,8 @@ engine::Object& MakeToothPrefab(engine::World& world, const std::string& name,
     return prefab;
 }
 
-Tandor::Teeth& ToothWorld::AddTooth(const glm::vec3& position, const std::function<void(Tandor::Teeth&)>& setUp,
+Tandor::Teeth& ToothWorld::AddTooth(const glm::vec3& position,
+                                    const std::function<void(Tandor::Teeth&)>& setUp,
                                     const std::function<void(Tandor::TeethMeshControler&)>& author) {
     engine::Object& prefab = MakeToothPrefab(author);
     if (setUp) setUp(*prefab.GetComponent<Tandor::Teeth>());
