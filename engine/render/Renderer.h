@@ -3,11 +3,11 @@
 // every enabled camera in increasing depth into its target texture (whose CPU pixels it then reads
 // back) or onto the screen; Camera::Render() draws one camera the same way at once.
 //
-// A camera render clears to the camera's background colour; a perspective camera then shows the
-// scene background material (RenderSettings) across its whole view. Then come the opaque meshes,
-// front to back, then what blends, back to front (lower sprite sorting orders first): transparent
-// materials, sprites, particles (camera-facing billboards, a soft round spot tinted by each
-// particle's colour) and text labels (TextMesh, in DejaVu Sans). A mesh renderer with more
+// A camera render clears to the camera's background colour; a perspective camera shows the scene
+// background material (RenderSettings) behind everything, across its whole view. The opaque meshes
+// come first, front to back, then what blends, back to front (lower sprite sorting orders first):
+// transparent materials, sprites, particles (camera-facing billboards, a soft round spot tinted by
+// each particle's colour) and text labels (TextMesh, in DejaVu Sans). A mesh renderer with more
 // materials than its mesh has sub-meshes draws the last sub-mesh again with each extra material
 // (the engraving overlay over a tooth); an overlay that would show nothing (no pattern, or neither
 // preview nor engraved mask texel) is skipped.

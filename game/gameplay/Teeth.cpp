@@ -91,7 +91,11 @@ void Teeth::Init() {
         };
         if (controller.cavitySelectedPoints().size() >= 2) makeShell("_cavity", 0.99f, assets.CavityMaterial);
         if (controller.deformSelectedPoints().size() >= 2) {
-            engine::Object* shell = makeShell("_base", 1.01f, std::make_shared<engine::Material>(*surface));
+            // The target shape is a hint over the tooth being cut: translucent, so the tooth shows through.
+            auto hint = std::make_shared<engine::Material>(*surface);
+            hint->transparent = true;
+            hint->color(engine::Color(1, 1, 1, 0.25f));
+            engine::Object* shell = makeShell("_base", 1.01f, std::move(hint));
             shell->SetActive(false);
             m_baseObject = shell;
         }
