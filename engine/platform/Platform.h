@@ -48,6 +48,11 @@ public:
     void SetVSyncCount(int count) { m_vSyncCount = count; }
     int VSyncCount() const { return m_vSyncCount; }
 
+    // The engine's start-up splash: the desktop shows none, so it reads as finished unless a test
+    // holds it.
+    bool SplashScreenFinished() const { return m_splashFinished; }
+    void SetSplashScreenFinished(bool finished) { m_splashFinished = finished; }
+
     void RequestQuit() { m_quitRequested = true; } // the backend leaves its loop after this frame
     bool QuitRequested() const { return m_quitRequested; }
 
@@ -62,6 +67,7 @@ private:
     int m_targetFrameRate = 60;
     int m_vSyncCount = 1;
     bool m_quitRequested = false;
+    bool m_splashFinished = true;
 };
 
 } // namespace engine
