@@ -70,10 +70,10 @@ struct GameScene : Offscreen {
             FindTeeth(object.Child(i));
     }
 
-    // A white dab on one tooth, applied: what a cleaning frame leaves for the renderer.
+    // A white dab on the tooth under the spray, applied: what a cleaning frame leaves for the renderer.
     void Paint(int frame) {
         if (stains.empty()) return;
-        engine::Texture2D& texture = *stains[static_cast<std::size_t>(frame) % stains.size()];
+        engine::Texture2D& texture = *stains.front();
         const int cx = 40 + (frame * 7) % 176, cy = 40 + (frame * 13) % 176;
         for (int y = cy - kPaintRadius; y <= cy + kPaintRadius; ++y)
             for (int x = cx - kPaintRadius; x <= cx + kPaintRadius; ++x)

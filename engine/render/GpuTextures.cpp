@@ -15,6 +15,7 @@ bool SameOwner(const std::weak_ptr<Texture2D>& a, const std::shared_ptr<Texture2
 // Uploads and set-up bind textures on a unit of their own, so the renderer's bound ones stay put.
 constexpr GLenum kWorkUnit = GL_TEXTURE0 + 7;
 constexpr long long kFramesKeptUndrawn = 120; // a texture known by address, hidden for a moment, stays
+constexpr long long kFramesStillForMipmaps = 8; // a painted texture gets its mipmaps back after this
 
 std::size_t ByteSize(const Texture2D& texture) {
     return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
@@ -69,11 +70,24 @@ unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats
                     texture.Pixels().data());
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a tooth's texture covers few pixels.
-    if (!entry.framebuffer) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!entry.framebuffer) UpdateMipmaps(entry, entry.filled && m_frame - entry.lastUpload <= 1);
+    entry.lastUpload = m_frame;
     entry.filled = true;
     entry.version = texture.Version();
     stats.textureUploadBytes += ByteSize(texture);
     return entry.texture;
+}
+
+// Expects the entry's texture bound on the work unit.
+void GpuTextures::UpdateMipmaps(Entry& entry, bool changing) {
+    if (changing) {
+        if (!entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        entry.mipmapsStale = true;
+        return;
+    }
+    glGenerateMipmap(GL_TEXTURE_2D);
+    if (entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    entry.mipmapsStale = false;
 }
 
 unsigned GpuTextures::Texture(const std::shared_ptr<Texture2D>& texture, RenderStats& stats) {
@@ -137,9 +151,14 @@ void GpuTextures::Sweep() {
         if (gone) {
             Free(it->second);
             it = m_entries.erase(it);
-        } else {
-            ++it;
+            continue;
         }
+        if (entry.mipmapsStale && m_frame - entry.lastUpload >= kFramesStillForMipmaps) {
+            glActiveTexture(kWorkUnit);
+            glBindTexture(GL_TEXTURE_2D, entry.texture);
+            UpdateMipmaps(it->second, false);
+        }
+        ++it;
     }
 }
 

@@ -5,7 +5,9 @@
 // that no longer exist are freed by Sweep(). Textures known only by address (the UI draw list's)
 // cannot tell their end: their copies go once they have not been drawn for a while, so such a
 // texture must not be replaced by another at the same address while it is on screen. Needs the GL
-// context current.
+// context current. A texture that changes frame after frame (a tooth being painted) is drawn from
+// its full-size level alone while it changes; its smaller levels are rebuilt once it has been still
+// for a few frames, since rebuilding them costs more than the upload itself.
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/RenderStats.h"
@@ -50,12 +52,15 @@ private:
         bool filled = false;    // the GPU copy holds pixels (uploaded or drawn)
         bool byAddress = false; // no owner to watch: kept while drawn
         long long lastUse = 0;  // the frame it was last drawn in
+        long long lastUpload = -1;
+        bool mipmapsStale = false; // drawn from level 0 alone until they are rebuilt
     };
 
     // The entry of `texture`, with GL storage of its current size; a new one when `owner` (none for
     // a texture known by address) is not the entry's.
     Entry& Prepare(const Texture2D& texture, const std::shared_ptr<Texture2D>* owner);
     unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);
+    void UpdateMipmaps(Entry& entry, bool changing);
     static void Free(Entry& entry);
 
     std::unordered_map<const Texture2D*, Entry> m_entries;
