@@ -1,5 +1,6 @@
 #include "engine/tween/Ease.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,8 +8,9 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kBack = 1.70158f;            // the customary 10% overshoot
-constexpr float kBackInOut = kBack * 1.525f; // the same overshoot on each half
+constexpr float kBack = 1.70158f;         // the customary 10% overshoot
+constexpr float kBackInOutScale = 1.525f; // the same overshoot on each half
+constexpr float kElasticPeriod = 0.3f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
@@ -26,12 +28,25 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+// Decaying sine around 1; the phase makes it start at 0 whatever the amplitude (at least 1).
+float OutElastic(float t, float amplitude, float period) {
+    const float phase = period / (2 * kPi) * std::asin(1 / amplitude);
+    return amplitude * std::pow(2.f, -10 * t) * std::sin((t - phase) * (2 * kPi) / period) + 1;
+}
+
 } // namespace
 
 float Evaluate(Ease ease, float t) {
+    return Evaluate(ease, t, -1, 0);
+}
+
+float Evaluate(Ease ease, float t, float amplitudeOrOvershoot, float period) {
     // The curves' own end points carry rounding errors; a finished tween must sit on its end value.
     if (!(t > 0)) return 0;
     if (t >= 1) return 1;
+    const bool shaped = amplitudeOrOvershoot >= 0;
+    const float back = shaped ? amplitudeOrOvershoot : kBack;
+    const float backInOut = back * kBackInOutScale;
     switch (ease) {
     case Ease::Linear:
         return t;
@@ -54,16 +69,17 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutCubic:
         return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
     case Ease::InBack:
-        return (kBack + 1) * t * t * t - kBack * t * t;
+        return (back + 1) * t * t * t - back * t * t;
     case Ease::OutBack:
-        return 1 + (kBack + 1) * std::pow(t - 1, 3.f) + kBack * std::pow(t - 1, 2.f);
+        return 1 + (back + 1) * std::pow(t - 1, 3.f) + back * std::pow(t - 1, 2.f);
     case Ease::InOutBack:
-        return t < 0.5f ? std::pow(2 * t, 2.f) * ((kBackInOut + 1) * 2 * t - kBackInOut) / 2
-                        : (std::pow(2 * t - 2, 2.f) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) + 2) / 2;
+        return t < 0.5f ? std::pow(2 * t, 2.f) * ((backInOut + 1) * 2 * t - backInOut) / 2
+                        : (std::pow(2 * t - 2, 2.f) * ((backInOut + 1) * (t * 2 - 2) + backInOut) + 2) / 2;
     case Ease::OutBounce:
         return OutBounce(t);
     case Ease::OutElastic:
-        return std::pow(2.f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+        return OutElastic(t, shaped ? std::max(amplitudeOrOvershoot, 1.f) : 1.f,
+                          period > 0 ? period : kElasticPeriod);
     }
     return t;
 }

@@ -10,7 +10,15 @@ std::shared_ptr<TweenCore> Tween::Live() const {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (const auto core = Live()) core->ease = ease;
+    return SetEase(ease, -1, 0);
+}
+
+Tween& Tween::SetEase(Ease ease, float amplitudeOrOvershoot, float period) {
+    if (const auto core = Live()) {
+        core->ease = ease;
+        core->easeAmplitudeOrOvershoot = amplitudeOrOvershoot;
+        core->easePeriod = period;
+    }
     return *this;
 }
 

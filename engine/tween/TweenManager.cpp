@@ -6,6 +6,13 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+bool Runs(const TweenCore& tween) {
+    return tween.IsActive() && !tween.nested;
+}
+
+} // namespace
 
 TweenManager& TweenManager::Of(World& world) {
     if (auto* existing = world.GetSubsystem<TweenManager>()) return *existing;
@@ -24,7 +31,7 @@ int TweenManager::Kill(const void* target, bool complete) {
     // By index: a completion callback may start tweens, growing the list.
     for (std::size_t i = 0; i < m_tweens.size(); ++i) {
         const std::shared_ptr<TweenCore> tween = m_tweens[i];
-        if (tween->TargetKey() != target || !tween->IsActive()) continue;
+        if (tween->nested || tween->TargetKey() != target || !tween->IsActive()) continue;
         tween->Kill(complete);
         ++killed;
     }
@@ -33,7 +40,7 @@ int TweenManager::Kill(const void* target, bool complete) {
 
 std::size_t TweenManager::ActiveCount() const {
     return static_cast<std::size_t>(
-        std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& tween) { return tween->IsActive(); }));
+        std::count_if(m_tweens.begin(), m_tweens.end(), [](const auto& tween) { return Runs(*tween); }));
 }
 
 void TweenManager::OnUpdate(World& world) {
@@ -41,9 +48,11 @@ void TweenManager::OnUpdate(World& world) {
     const std::size_t count = m_tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<TweenCore> tween = m_tweens[i]; // the list may grow under the call
+        if (tween->nested) continue;
         tween->Advance(tween->unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
     }
-    std::erase_if(m_tweens, [](const auto& tween) { return !tween->IsActive(); });
+    // A tween taken into a sequence is kept alive and driven by it.
+    std::erase_if(m_tweens, [](const auto& tween) { return !Runs(*tween); });
 }
 
 } // namespace engine

@@ -9,4 +9,8 @@ int Kill(World& world, const void* target, bool complete) {
     return manager ? manager->Kill(target, complete) : 0;
 }
 
+int Complete(World& world, const void* target) {
+    return Kill(world, target, true);
+}
+
 } // namespace engine::Tweens

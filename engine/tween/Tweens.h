@@ -2,6 +2,7 @@
 // Starting and killing tweens in a world.
 
 #include "engine/core/Log.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenTarget.h"
@@ -34,7 +35,9 @@ Tween To(World& world, std::type_identity_t<std::function<T()>> getter,
 
 // Kills every tween of `target`; `complete`: each first jumps to its end state and calls OnComplete.
 // Returns how many were killed.
+// Only tweens and sequences run by the world itself are reached, not those inside a sequence.
 int Kill(World& world, const void* target, bool complete = false);
+int Complete(World& world, const void* target); // Kill with complete
 
 } // namespace Tweens
 } // namespace engine
