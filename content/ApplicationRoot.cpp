@@ -3,6 +3,7 @@
 #include "content/SkinCatalogue.h"
 #include "content/catalogue/Catalogue.h"
 #include "content/teeth/ToothAssets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -36,6 +37,7 @@ std::shared_ptr<Tandor::GameAssets> MakeAssets(engine::World& world) {
     // A root built while another one runs removes itself at its creation, catalogue and all: its
     // tooth and level templates would only pile up among the prefabs.
     if (!Tandor::ApplicationManager::isInitialized()) {
+        engine::AudioSystem::Of(world).SetMixer(assets->audioMixer); // every sound follows these levels
         BuildToothAssets(world, *assets);
         BuildCatalogue(world, *assets);
     }

@@ -127,6 +127,7 @@ bool SdlBackend::Open(std::string& error) {
         return false;
     }
     m_renderer = &m_world.AddSubsystem(std::move(renderer));
+    if (!m_settings.offscreen) m_audio = std::make_unique<SdlAudioOutput>(m_world);
     m_startTime = Seconds();
     UpdateScreen();
     ApplySwapInterval();
@@ -342,6 +343,7 @@ void SdlBackend::RunFrame() {
     const float frameTime = NextFrameTime();
     m_realTime = m_settings.fixedFrameTime > 0 ? m_realTime + frameTime : frameStart - m_startTime;
     m_world.RunFrame(frameTime, m_realTime);
+    if (m_audio) m_audio->Pump();
     if (m_settings.offscreen) {
         glFinish(); // the frame ends with its pixels done, as a present would wait for them
     } else {

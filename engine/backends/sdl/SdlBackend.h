@@ -11,6 +11,7 @@
 // getting them back resumes it; closing the window requests the quit, after which the caller runs
 // World::Quit. The world must outlive the backend.
 
+#include "engine/backends/sdl/SdlAudioOutput.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 
@@ -83,6 +84,7 @@ private:
     void* m_context = nullptr;
     Renderer* m_renderer = nullptr; // owned by the world
     std::string m_contextDescription;
+    std::unique_ptr<SdlAudioOutput> m_audio; // windowed only: offscreen runs are headless and silent
 
     int m_drawableWidth = 0;
     int m_drawableHeight = 0;
