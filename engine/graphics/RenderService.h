@@ -7,11 +7,14 @@
 namespace engine {
 
 class Camera;
+class Texture2D;
 
 class RenderService : public Subsystem {
 public:
     // Draws what `camera` sees into its target texture (the screen when it has none), now.
     virtual void RenderCamera(Camera& camera) = 0;
+    // The screen as last drawn (bottom row first), read back now; none when nothing draws a screen.
+    virtual const Texture2D* ReadScreenPixels() { return nullptr; }
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/services/AdProvider.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/BugReporting.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/RemoteSettings.h"
@@ -32,11 +34,16 @@ public:
     PreferenceStore& Preferences() { return m_preferences; }
     DeviceClock& Clock() { return m_clock; }
     RemoteSettings& GetRemoteSettings() { return m_remoteSettings; }
-    BugReporting& GetBugReporting() { return m_bugReporting; }
+    BugReporting& GetBugReporting() { return m_bugReporting; } // crash reports into the data directory
+    Analytics& GetAnalytics() { return m_analytics; }          // "analytics.jsonl" in the data directory
     Haptics& GetHaptics() { return *m_haptics; }
-    void SetHaptics(std::unique_ptr<Haptics> haptics) {
-        m_haptics = std::move(haptics);
-    } // a backend's device
+    // A backend's device.
+    void SetHaptics(std::unique_ptr<Haptics> haptics) { m_haptics = std::move(haptics); }
+    // The ad provider: the absent one (it never shows anything) unless one is set; none sets it back.
+    AdProvider& GetAds() { return *m_ads; }
+    void SetAds(std::unique_ptr<AdProvider> ads) {
+        m_ads = ads ? std::move(ads) : std::make_unique<AdProvider>();
+    }
 
     bool InternetReachable() const { return m_reachable; }
     void SetInternetReachable(bool reachable) { m_reachable = reachable; }
@@ -62,7 +69,9 @@ private:
     DeviceClock m_clock;
     RemoteSettings m_remoteSettings;
     BugReporting m_bugReporting;
+    Analytics m_analytics;
     std::unique_ptr<Haptics> m_haptics = std::make_unique<Haptics>();
+    std::unique_ptr<AdProvider> m_ads = std::make_unique<AdProvider>();
     bool m_reachable;
     int m_targetFrameRate = 60;
     int m_vSyncCount = 1;

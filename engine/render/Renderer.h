@@ -72,6 +72,7 @@ public:
     const RenderStats& LastFrameStats() const { return m_lastFrame; }
 
     void RenderCamera(Camera& camera) override;
+    const Texture2D* ReadScreenPixels() override { return &ReadScreen(); }
     void OnRender(World& world) override; // every enabled camera, then ends the frame's figures
 
 private:

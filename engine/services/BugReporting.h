@@ -1,14 +1,26 @@
 #pragma once
-// The bug-reporting service: once configured, a crash leaves a report in the data directory.
+// The bug-reporting service: once configured, a crash (SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS or
+// std::terminate) leaves a report in the data directory (see CrashReport.h), then the crash takes
+// its course: the handlers that were there before run, the default one ends the process.
+// Signal handlers belong to the process, so the service configured last owns them until it is
+// destroyed. Without a data directory it configures without writing anything.
+
+#include <filesystem>
 
 namespace engine {
 
 class BugReporting {
 public:
+    explicit BugReporting(std::filesystem::path directory = {}); // where crash reports go
+    ~BugReporting();                                             // takes its handlers back out
+    BugReporting(const BugReporting&) = delete;
+    BugReporting& operator=(const BugReporting&) = delete;
+
     bool HasClient() const { return m_configured; }
-    void ConfigureWithDefaults() { m_configured = true; }
+    void ConfigureWithDefaults(); // installs the crash handlers; again: nothing more happens
 
 private:
+    std::filesystem::path m_directory;
     bool m_configured = false;
 };
 

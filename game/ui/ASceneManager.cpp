@@ -1,8 +1,8 @@
 #include "game/ui/ASceneManager.h"
 
-#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "game/app/ApplicationManager.h"
+#include "game/ui/AUIManager.h"
 
 namespace Tandor::Scene {
 
@@ -19,6 +19,7 @@ const char* ASceneManager::SceneName(Scene scene) {
 void ASceneManager::OnCreate() {
     if (ApplicationManager::isInitialized()) {
         ApplicationManager::SetCurrentSceneManager(this);
+        if (Tandor::UI::AUIManager* manager = m_UIManager.Get()) manager->SetSceneManager(this);
         return;
     }
     GetWorld().LoadScene(static_cast<int>(Scene::InitScene));

@@ -1,5 +1,6 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
+#include "engine/backends/sdl/SdlRumble.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -128,6 +129,8 @@ bool SdlBackend::Open(std::string& error) {
     }
     m_renderer = &m_world.AddSubsystem(std::move(renderer));
     if (!m_settings.offscreen) m_audio = std::make_unique<SdlAudioOutput>(m_world);
+    // A player at the window may hold a game controller; offscreen runs have nobody to shake.
+    if (!m_settings.offscreen) m_world.GetPlatform().SetHaptics(std::make_unique<SdlRumble>());
     m_startTime = Seconds();
     UpdateScreen();
     ApplySwapInterval();

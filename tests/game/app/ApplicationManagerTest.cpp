@@ -75,7 +75,7 @@ TEST(ApplicationManagerStartTest, FirstFrameLoadsDefaultsAndCountsTheSession) {
     auto* prompt = w.Root().m_ratePrompt.Get();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(w.Datas().sessionCount(), 0u) << "loaded before the first frame";
-    EXPECT_FALSE(prompt->initialized);
+    EXPECT_FALSE(prompt->Initialized());
 
     w.Step();
     const Tandor::GameDatas& d = w.Datas();
@@ -91,7 +91,7 @@ TEST(ApplicationManagerStartTest, FirstFrameLoadsDefaultsAndCountsTheSession) {
     EXPECT_EQ(d.sfxVolume(), 1.f);
     for (const char* parameter : {"Master", "Music", "Sfx"})
         EXPECT_EQ(w.MixerLevel(parameter), 0.f) << parameter;
-    EXPECT_TRUE(prompt->initialized);
+    EXPECT_TRUE(prompt->Initialized());
     EXPECT_EQ(prompt->minimumCustomEvents, 0);
     EXPECT_EQ(prompt->postponeCooldownHours, 8.f);
     EXPECT_EQ(prompt->delayAfterLaunchHours, 0.033333335f);

@@ -1,0 +1,253 @@
+#include "ScreensWorld.h"
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/FXManager.h"
+#include "game/gameplay/Level.h"
+#include "game/ui/AUIPopup.h"
+#include "game/ui/ProcessingPopup.h"
+#include "support/GameWorld.h"
+#include "support/RootWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace screens_test {
+
+using Tandor::UI::PushButton;
+namespace ui = Tandor::Scene::MainScene::UI;
+
+namespace {
+
+engine::Object& UiObject(engine::Object& parent, const std::string& name, glm::vec2 position = {0, 0},
+                         glm::vec2 size = {200, 120}) {
+    engine::Object& object = parent.CreateChild(name);
+    object.AddComponent<engine::RectTransform>(
+        engine::RectTransformDef{.anchoredPosition = position, .sizeDelta = size});
+    return object;
+}
+
+// A full-screen page or dialog that catches no pointer itself.
+engine::Object& Screen(engine::Object& canvas, const std::string& name) {
+    engine::Object& object = canvas.CreateChild(name);
+    object.AddComponent<engine::RectTransform>(
+        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    return object;
+}
+
+engine::Text& Label(engine::Object& parent, const std::string& name) {
+    return UiObject(parent, name).AddComponent<engine::Text>();
+}
+
+// Buttons sit apart from each other, so a click reaches exactly one.
+PushButton& Button(engine::Object& parent, const std::string& name, glm::vec2 position) {
+    engine::Object& object = UiObject(parent, name, position);
+    object.AddComponent<engine::Image>();
+    auto& button = object.AddComponent<PushButton>();
+    button.m_animationTransform = object.GetComponent<engine::RectTransform>();
+    return button;
+}
+
+engine::Sprite Picture(engine::Color32 color) {
+    return engine::Sprite{.texture = testing_support::SolidTexture(color, 4)};
+}
+
+std::shared_ptr<engine::AnimatorController> MiniatureController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->defaultState = "shown";
+    controller->states = {{.name = "shown"}, {.name = "hidden"}};
+    controller->transitions = {{.to = "hidden", .trigger = "hide"}};
+    return controller;
+}
+
+engine::PlatformSettings Settings() {
+    engine::PlatformSettings settings;
+    settings.clockStartUtc = kClock;
+    return settings;
+}
+
+} // namespace
+
+ScreensWorld::ScreensWorld(ScreensOptions options) : HeadlessWorld(Settings()) {
+    backend = std::make_unique<engine::HeadlessBackend>(*world, options.frameTime);
+    platform->SetSplashScreenFinished(!options.splashShowing);
+    Tandor::SavedDatas saved;
+    saved.level = options.savedLevel;
+    saved.coins = options.coins;
+    if (options.absence)
+        saved.lastApplicationQuitTime = static_cast<std::uint32_t>(kClock - *options.absence);
+    Tandor::SavedDatas::SaveDatas(saved, platform->DataDirectory());
+    world->RegisterScene("ScreensTest", [this, options](engine::Scene& scene) { Build(scene, options); });
+    world->LoadSceneNow("ScreensTest");
+    Step(2); // the root loads the data, the scene opens the main menu, the menu sets itself up
+}
+
+ScreensWorld::~ScreensWorld() {
+    backend.reset();
+    world.reset();
+    testing_support::ExpectNoRunLeft();
+    EXPECT_TRUE(Tandor::GameManager::OnLevelEnd.Empty());
+    EXPECT_TRUE(Tandor::GameManager::OnLevelUpdate.Empty());
+    EXPECT_TRUE(Tandor::GameManager::OnStarChanged.Empty());
+    EXPECT_TRUE(Tandor::GameManager::OnProgressUpdate.Empty());
+    EXPECT_TRUE(Tandor::GameManager::OnActivityChange.Empty());
+    EXPECT_TRUE(Tandor::UI::AUIPopup::onPopupOpened.Empty());
+    EXPECT_TRUE(Tandor::UI::AUIPopup::onPopupClosed.Empty());
+}
+
+void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
+    auto assets = std::make_shared<Tandor::GameAssets>();
+    assets->StainedTexture = testing_support::SolidTexture({200, 170, 110, 255});
+    assets->CleanedTexture = testing_support::SolidTexture({255, 255, 255, 255});
+    assets->CavityMaterial = std::make_shared<engine::Material>();
+    assets->randomLevel = std::make_shared<Tandor::Level>();
+    for (int i = 0; i < 4; ++i)
+        assets->levels.push_back(std::make_shared<Tandor::Level>()); // no teeth: won as soon as started
+    for (std::size_t i = 0; i < options.commonSkins; ++i)
+        assets->commonSkins.push_back(std::make_shared<Tandor::Skin>(
+            "common" + std::to_string(i), Tandor::Skin::Rarity::COMMON, nullptr, nullptr));
+    auto config = std::make_shared<Tandor::GameConfig>();
+    config->application.enableOfflineEarning = options.offlineEarning;
+
+    engine::Object& rootObject = scene.CreateObject("ApplicationManager");
+    root = &rootObject.AddComponent<Tandor::ApplicationManager>();
+    root->m_gameConfig = config;
+    root->m_gameAssets = assets;
+    root->m_gameDatas = std::make_shared<Tandor::GameDatas>(platform->DataDirectory(),
+                                                            platform->Preferences(), assets, config);
+
+    engine::Object& controller = scene.CreateObject("GameManager");
+    game = &controller.AddComponent<Tandor::GameManager>();
+    for (int i = 0; i < 12; ++i)
+        game->m_teethParents.emplace_back(&controller.CreateChild("slot" + std::to_string(i)));
+
+    engine::Object& effects = scene.CreateObject("FXManager");
+    coinBurst = &effects.AddComponent<engine::ParticleSystem>();
+    effects.AddComponent<Tandor::FXManager>().m_moneyPS = coinBurst;
+
+    engine::Object& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    ui = &canvas.AddComponent<ui::MainSceneUIManager>();
+    BuildMainPanel(canvas);
+    BuildGamePanel(canvas);
+    BuildPopups(canvas);
+    engine::Object& processing = Screen(canvas, "ProcessingPopup");
+    auto& overlay = processing.AddComponent<Tandor::UI::ProcessingPopup>();
+    overlay.m_message = &Label(processing, "Message");
+    processing.SetActive(false);
+    ui->m_processingPopup = &overlay;
+
+    engine::Object& sceneObject = scene.CreateObject("MainSceneManager");
+    sceneManager = &sceneObject.AddComponent<Tandor::Scene::MainScene::MainSceneManager>();
+    sceneManager->m_UIManager = ui;
+}
+
+void ScreensWorld::BuildMainPanel(engine::Object& canvas) {
+    engine::Object& object = Screen(canvas, "MainPanel");
+    mainPanel = &object.AddComponent<ui::MainPanel>();
+    mainPanel->moneyText = &Label(object, "Coins");
+    mainPanel->levelText = &Label(object, "Level");
+    mainPanel->m_secureSplashScreenImage = &UiObject(object, "Cover");
+    mainPanel->m_startButton = &Button(object, "Start", {0, -600});
+    mainPanel->m_shopButton = &Button(object, "Shop", {-300, 600});
+    mainPanel->m_settingsButton = &Button(object, "Settings", {300, 600});
+
+    PushButton& vibrate = Button(object, "Vibrate", {0, 600});
+    vibrationOn = Picture({0, 255, 0, 255});
+    vibrationOff = Picture({255, 0, 0, 255});
+    vibrateButton = &vibrate.GetObject().AddComponent<ui::VibrateButton>();
+    vibrateButton->m_vibration = vibrationOn;
+    vibrateButton->m_noVibration = vibrationOff;
+    vibrateButton->m_image = vibrate.GetObject().GetComponent<engine::Image>();
+    vibrateButton->m_pushButton = &vibrate;
+    ui->m_panels.emplace_back(mainPanel);
+}
+
+void ScreensWorld::BuildGamePanel(engine::Object& canvas) {
+    engine::Object& object = Screen(canvas, "GamePanel");
+    gamePanel = &object.AddComponent<ui::GamePanel>();
+    engine::Object& top = UiObject(object, "TopBar", {0, 800}, {1000, 300});
+    gamePanel->m_topUI = &top.AddComponent<engine::CanvasGroup>();
+    engine::Object& miniatureObject = UiObject(object, "Miniature", {-400, 400});
+    gamePanel->m_miniature = &miniatureObject.AddComponent<engine::CanvasGroup>();
+    miniature = &miniatureObject.AddComponent<engine::Animator>();
+    miniature->controller = MiniatureController();
+    gamePanel->moneyText = &Label(object, "Coins");
+    gamePanel->m_levelText = &Label(top, "Level");
+    gamePanel->m_missionText = &Label(top, "Mission");
+    gamePanel->m_iconMission = &UiObject(top, "MissionIcon").AddComponent<engine::Image>();
+    for (std::uint8_t i = 0; i < 5; ++i)
+        missionIcons.push_back(Picture({static_cast<std::uint8_t>(50 * i), 0, 0, 255}));
+    gamePanel->m_iconMissionImage = missionIcons;
+    gamePanel->m_progressionGauge = &UiObject(top, "Gauge").AddComponent<engine::Image>();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = UiObject(top, "Star" + std::to_string(i)).AddComponent<engine::Image>();
+        auto& cross = UiObject(star.GetObject(), "Cross").AddComponent<engine::Image>();
+        star.raycastTarget = cross.raycastTarget = false;
+        gamePanel->m_stars.emplace_back(&star);
+        gamePanel->m_starsCross.emplace_back(&cross);
+    }
+    gamePanel->m_epicClientAnimation = &UiObject(object, "EpicBanner");
+    gamePanel->m_rareClientAnimation = &UiObject(object, "RareBanner");
+    gamePanel->m_nextToolButton = &Button(object, "NextTool", {0, -700});
+    auto& frame = UiObject(object, "Frame", {0, 0}, {400, 300}).AddComponent<engine::Image>();
+    frame.raycastTarget = false;
+    gamePanel->m_ssFrame = &frame;
+    ui->m_panels.emplace_back(gamePanel);
+}
+
+void ScreensWorld::BuildPopups(engine::Object& canvas) {
+    engine::Object& win = Screen(canvas, "WinPopup");
+    winPopup = &win.AddComponent<ui::WinPopup>();
+    for (int i = 0; i < 3; ++i)
+        winPopup->m_stars.emplace_back(&UiObject(win, "Star" + std::to_string(i)));
+    winPopup->m_goldText = &Label(win, "Gold");
+    winPopup->m_closeButton = &Button(win, "Continue", {0, -400});
+
+    engine::Object& settings = Screen(canvas, "SettingsPopup");
+    settingsPopup = &settings.AddComponent<ui::SettingsPopup>();
+    PushButton& haptic = Button(settings, "Haptic", {0, 0});
+    settingsPopup->m_hapticButton = &haptic;
+    settingsPopup->m_hapticButtonLabel = &Label(haptic.GetObject(), "Label");
+    settingsPopup->m_closeButton = &Button(settings, "Close", {0, -400});
+
+    engine::Object& offline = Screen(canvas, "OfflineEarningPopup");
+    offlinePopup = &offline.AddComponent<ui::OfflineEarningPopup>();
+    offlinePopup->m_coinGainText = &Label(offline, "Gain");
+    offlinePopup->m_collectCoinsButton = &Button(offline, "Collect", {0, -200});
+    offlinePopup->m_collectCoinsRewardButton = &Button(offline, "CollectVideo", {0, -350});
+
+    engine::Object& leave = Screen(canvas, "LeaveGamePopup");
+    leavePopup = &leave.AddComponent<ui::LeaveGamePopup>();
+    leavePopup->m_acceptButton = &Button(leave, "Yes", {-300, -800});
+    leavePopup->m_declineButton = &Button(leave, "No", {300, -800});
+
+    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup};
+}
+
+void ScreensWorld::Click(const PushButton& button) {
+    const auto* rect = button.GetObject().GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    engine::Input& input = engine::Input::Of(*world);
+    input.PressPointer(0, rect->ScreenRect().Center());
+    Step();
+    input.ReleasePointer(0);
+    Step();
+}
+
+void ScreensWorld::StepSeconds(float seconds) {
+    Step(static_cast<long long>(std::lround(seconds / backend->FrameTime())));
+}
+
+int ScreensWorld::MediumHaptics() const {
+    return platform->GetHaptics().Count(engine::Haptics::Impact::Medium);
+}
+
+} // namespace screens_test

@@ -1,0 +1,85 @@
+#pragma once
+// The main scene in miniature for the screens: the application root, the gameplay controller with
+// work-free authored levels (a started level is won at once), the effects manager, and a canvas with
+// the UI manager, the main menu, the HUD and the popups, each with just the references its behaviour
+// needs. It is loaded as one scene, as the game loads its own, and stepped through its first frames,
+// so the main menu is open as the root panel. Destroying it checks that no screen is still
+// subscribed to a static event.
+
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/app/ApplicationManager.h"
+#include "game/gameplay/GameManager.h"
+#include "game/screens/GamePanel.h"
+#include "game/screens/MainPanel.h"
+#include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/SettingsPopup.h"
+#include "game/screens/VibrateButton.h"
+#include "game/screens/WinPopup.h"
+#include "game/ui/LeaveGamePopup.h"
+#include "game/ui/MainSceneManager.h"
+#include "game/ui/MainSceneUIManager.h"
+#include "game/ui/PushButton.h"
+#include "support/HeadlessWorld.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace screens_test {
+
+constexpr std::int64_t kClock = 1704110400; // 2024-01-01 12:00:00 UTC, the device clock at start
+
+struct ScreensOptions {
+    std::optional<std::int64_t> absence; // seconds since the saved quit time; none: never quit
+    bool offlineEarning = true;          // the configuration's switch
+    std::int32_t savedLevel = 0;
+    std::uint64_t coins = 0;
+    std::size_t commonSkins = 0; // in the catalogue; the first one is owned from the start
+    float frameTime = 1.f / 60;
+    bool splashShowing = false; // the engine's start-up splash has not finished yet
+};
+
+class ScreensWorld : public testing_support::HeadlessWorld {
+public:
+    explicit ScreensWorld(ScreensOptions options = {});
+    ~ScreensWorld();
+    ScreensWorld(const ScreensWorld&) = delete;
+    ScreensWorld& operator=(const ScreensWorld&) = delete;
+
+    Tandor::GameDatas& Datas() const { return Tandor::ApplicationManager::datas(); }
+    // Presses the button at its centre and releases it a frame later, through the pointer input.
+    void Click(const Tandor::UI::PushButton& button);
+    void StepSeconds(float seconds); // whole frames of the fixed frame time
+    bool IsShown(const engine::Component& screen) const { return screen.GetObject().ActiveInHierarchy(); }
+    int MediumHaptics() const;
+
+    Tandor::ApplicationManager* root = nullptr;
+    Tandor::GameManager* game = nullptr;
+    Tandor::Scene::MainScene::MainSceneManager* sceneManager = nullptr;
+    Tandor::Scene::MainScene::UI::MainSceneUIManager* ui = nullptr;
+    engine::ParticleSystem* coinBurst = nullptr;
+
+    Tandor::Scene::MainScene::UI::MainPanel* mainPanel = nullptr;
+    Tandor::Scene::MainScene::UI::VibrateButton* vibrateButton = nullptr;
+    engine::Sprite vibrationOn, vibrationOff;
+
+    Tandor::Scene::MainScene::UI::GamePanel* gamePanel = nullptr;
+    engine::Animator* miniature = nullptr;
+    std::vector<engine::Sprite> missionIcons;
+
+    Tandor::Scene::MainScene::UI::WinPopup* winPopup = nullptr;
+    Tandor::Scene::MainScene::UI::SettingsPopup* settingsPopup = nullptr;
+    Tandor::Scene::MainScene::UI::OfflineEarningPopup* offlinePopup = nullptr;
+    Tandor::Scene::MainScene::UI::LeaveGamePopup* leavePopup = nullptr;
+
+private:
+    void Build(engine::Scene& scene, const ScreensOptions& options);
+    void BuildMainPanel(engine::Object& canvas);
+    void BuildGamePanel(engine::Object& canvas);
+    void BuildPopups(engine::Object& canvas);
+};
+
+} // namespace screens_test
