@@ -2,6 +2,7 @@
 
 #include "content/ApplicationRoot.h"
 #include "content/scene/GameplayScene.h"
+#include "content/ui/MainSceneUi.h"
 #include "engine/core/World.h"
 
 namespace content {
@@ -12,6 +13,7 @@ namespace {
 void BuildMainScene(engine::Scene& scene) {
     BuildApplicationRoot(scene);
     BuildGameplay(scene);
+    BuildMainSceneUi(scene);
 }
 } // namespace
 

@@ -1,0 +1,17 @@
+#pragma once
+// The parts of MakeUiSprites(), one source file each: every function fills its own members.
+
+#include "content/ui/SdfShape.h"
+#include "content/ui/UiSprites.h"
+
+namespace content {
+
+void DrawFrames(UiSprites& sprites); // panel, buttons, pill, gauge, banner, backdrop, shine, rays
+void DrawBadges(UiSprites& sprites); // stars, cross, coin, spinner
+void DrawIcons(UiSprites& sprites);  // mission icons and the white button icons
+void DrawMascot(UiSprites& sprites); // the cover's smiling tooth
+
+// A molar seen from the front, crown up, about `height` pixels high and 0.7 of that wide.
+sdf::Shape ToothSilhouette(glm::vec2 centre, float height);
+
+} // namespace content
