@@ -17,6 +17,15 @@ bool ParseNumber(const std::string& text, T& into) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// Options that make no sense together; "" when there are none.
+std::string Conflicts(const Options& o) {
+    if (!o.script.empty() && o.autoplay) return "--script and --autoplay cannot be combined";
+    if (o.frames && (!o.script.empty() || o.autoplay))
+        return std::string("--frames cannot be combined with ") + (o.autoplay ? "--autoplay" : "--script");
+    if (!o.stateOut.empty() && o.script.empty()) return "--state-out needs --script";
+    return "";
+}
+
 } // namespace
 
 const char* UsageText() {
@@ -27,9 +36,13 @@ const char* UsageText() {
            "  --seed N               seed the random generator, for a reproducible run\n"
            "  --clock UTC_SECONDS    the device clock at start, in seconds since 1970-01-01 UTC\n"
            "  --offline              the internet reads as unreachable\n"
+           "  --fake-ads             every ad request plays a 3 s pretend video (for development)\n"
            "  --language NAME        system language by English name, for example French\n"
            "  --screenshot-dir DIR   save a PNG screenshot into DIR every 2 s of game time and at the end\n"
            "                         (headless runs render offscreen for it)\n"
+           "  --script FILE          run the automation script FILE headless, one command a line\n"
+           "  --state-out FILE       append the script's state dumps to FILE instead of standard output\n"
+           "  --autoplay N           the bot plays N levels from the main menu, then quits\n"
            "  --help                 this text\n";
 }
 
@@ -71,6 +84,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              o.screenshotDirectory = v;
              return v.empty() ? std::string("--screenshot-dir needs a directory") : std::string();
          }},
+        {"--script",
+         [&](const std::string& v) {
+             o.script = v;
+             return v.empty() ? std::string("--script needs a file") : std::string();
+         }},
+        {"--state-out",
+         [&](const std::string& v) {
+             o.stateOut = v;
+             return v.empty() ? std::string("--state-out needs a file") : std::string();
+         }},
+        {"--autoplay",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--autoplay needs a number of levels from 1, not \"" + v + "\"";
+             o.autoplay = n;
+             return std::string();
+         }},
         {"--language",
          [&](const std::string& v) {
              if (!engine::IsSystemLanguageName(v))
@@ -80,8 +111,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              return std::string();
          }},
     };
-    const std::map<std::string, bool*> flags{
-        {"--headless", &o.headless}, {"--offline", &o.offline}, {"--help", &o.help}};
+    const std::map<std::string, bool*> flags{{"--headless", &o.headless},
+                                             {"--offline", &o.offline},
+                                             {"--fake-ads", &o.fakeAds},
+                                             {"--help", &o.help}};
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
@@ -109,6 +142,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         result.error = option->second(*value);
         if (!result.error.empty()) return result;
     }
+    result.error = Conflicts(o);
     return result;
 }
 

@@ -16,8 +16,12 @@ struct Options {
     std::optional<std::uint64_t> seed; // reproducible random draws
     std::optional<std::int64_t> clock; // the device clock at start, UTC seconds
     bool offline = false;              // the internet reads as unreachable
+    bool fakeAds = false;              // every ad request plays a pretend video (development)
     std::string language;              // English language name; empty: from the environment
     std::string screenshotDirectory;   // not empty: PNG screenshots go there (every 2 s and at the end)
+    std::string script;                // not empty: run this automation script (headless)
+    std::string stateOut;              // not empty: the script's state dumps are appended here
+    std::optional<long long> autoplay; // the bot plays this many levels
 };
 
 struct ParseResult {

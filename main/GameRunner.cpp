@@ -9,9 +9,13 @@
 #include "engine/platform/DataDirectory.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/services/FakeAdProvider.h"
 #include "game/app/ApplicationManager.h"
+#include "main/automation/AutoPlayer.h"
+#include "main/automation/ScriptRunner.h"
 
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -20,7 +24,6 @@ namespace dentist {
 
 namespace {
 
-constexpr long long kDemoFrames = 180; // three seconds at the headless frame time
 constexpr float kHeadlessFrameTime = 1.f / 60.f;
 constexpr double kScreenshotInterval = 2; // seconds of game time (unscaled)
 
@@ -56,9 +59,53 @@ private:
     int m_saved = 0;
 };
 
+// Runs the script, its dumps appended to `stateOut` when open, else written to `out`; the exit code.
+int RunScript(const automation::Script& script, const automation::GameHost& host, std::ofstream& stateOut,
+              std::ostream& out) {
+    automation::ScriptRunner runner(host, [&](const std::string& line) {
+        (stateOut.is_open() ? static_cast<std::ostream&>(stateOut) : out) << line << std::endl;
+    });
+    std::string error;
+    if (runner.Run(script, error)) return 0;
+    engine::Log::Error(error);
+    return 1;
+}
+
+// Lets the bot play `levels` levels; the exit code.
+int RunBot(long long levels, const automation::GameHost& host, const Options& options, std::ostream& out) {
+    automation::AutoPlaySettings settings;
+    settings.levels = levels;
+    settings.screenshotDirectory = options.screenshotDirectory;
+    automation::AutoPlayer bot(host, settings, out);
+    std::string error;
+    if (bot.Run(error)) {
+        out << "dentist: autoplay won " << bot.LevelsWon() << " of " << levels << " levels\n";
+        return 0;
+    }
+    engine::Log::Error("autoplay: " + error);
+    return 1;
+}
+
 } // namespace
 
 int RunGame(const Options& options, std::ostream& out) {
+    // The whole script is read first: a mistake on any line stops the run before anything happens.
+    automation::ScriptParse script;
+    if (!options.script.empty()) {
+        script = automation::LoadScript(options.script);
+        if (!script.error.empty()) {
+            engine::Log::Error(script.error);
+            return 2;
+        }
+    }
+    std::ofstream stateOut;
+    if (!options.stateOut.empty()) {
+        stateOut.open(options.stateOut, std::ios::app);
+        if (!stateOut) {
+            engine::Log::Error("cannot write the state dumps to \"" + options.stateOut + "\"");
+            return 1;
+        }
+    }
     engine::PlatformSettings settings;
     settings.dataDirectory = options.dataDirectory.empty() ? engine::DefaultDataDirectory("dentist")
                                                            : std::filesystem::path(options.dataDirectory);
@@ -77,15 +124,22 @@ int RunGame(const Options& options, std::ostream& out) {
     }
     if (options.seed) engine::Random::Shared().Seed(*options.seed);
 
-    const bool windowed = !options.headless && engine::SdlBackend::DisplayAvailable();
-    if (!options.headless && !windowed)
+    const bool display = engine::SdlBackend::DisplayAvailable();
+    const bool windowed = !options.headless && display && options.script.empty(); // scripts run headless
+    if (!options.headless && !display)
         out << "dentist: no display (DISPLAY and WAYLAND_DISPLAY unset); running headless\n";
+    // Without a window and with nothing else asked for, the demo is the bot playing a level.
+    const std::optional<long long> autoplay = options.autoplay ? options.autoplay
+                                              : !windowed && !options.frames && options.script.empty()
+                                                  ? std::optional<long long>(1)
+                                                  : std::nullopt;
 
     engine::Platform platform(settings);
     engine::World world(platform);
+    if (options.fakeAds) engine::FakeAdProvider::Install(world);
     std::unique_ptr<engine::SdlBackend> sdl;
     std::unique_ptr<engine::HeadlessBackend> headless;
-    if (windowed || screenshots) {
+    if (windowed || screenshots || script.script.TakesScreenshots()) {
         engine::SdlBackendSettings window;
         window.offscreen = !windowed;
         if (!windowed) window.fixedFrameTime = kHeadlessFrameTime; // reproducible pictures
@@ -99,21 +153,34 @@ int RunGame(const Options& options, std::ostream& out) {
     } else {
         headless = std::make_unique<engine::HeadlessBackend>(world, kHeadlessFrameTime);
     }
-    Screenshots shots(sdl.get(), options.screenshotDirectory);
+    // The bot takes its own pictures (one per activity and win) instead of the timed ones.
+    Screenshots shots(autoplay ? nullptr : sdl.get(), options.screenshotDirectory);
 
     content::RegisterGameScenes(world);
     if (!world.LoadScene(0)) return 1;
     world.RunFrame(0, 0); // applies the load; the frames below are the game's first
-    // A window runs until it is closed unless a frame count is given.
-    const std::optional<long long> limit = windowed ? options.frames : options.frames.value_or(kDemoFrames);
     long long frames = 0;
-    while ((!limit || frames < *limit) && !platform.QuitRequested()) {
+    automation::GameHost host;
+    host.world = &world;
+    host.runFrame = [&] {
         if (sdl)
             sdl->RunFrame();
         else
             headless->RunFrame();
         ++frames;
         shots.AfterFrame(world.GetTime());
+    };
+    if (sdl)
+        host.saveScreenshot = [&](const std::filesystem::path& file) { return sdl->SaveScreenshot(file); };
+    int status = 0;
+    if (!options.script.empty()) {
+        status = RunScript(script.script, host, stateOut, out);
+    } else if (autoplay) {
+        status = RunBot(*autoplay, host, options, out);
+    } else {
+        // A window runs until it is closed unless a frame count is given; headless, one always is.
+        while ((!options.frames || frames < *options.frames) && !platform.QuitRequested())
+            host.runFrame();
     }
     shots.AtEnd(world.GetTime());
 
@@ -134,7 +201,7 @@ int RunGame(const Options& options, std::ostream& out) {
     }
     world.Quit();
     out << "dentist: quit cleanly\n";
-    return 0;
+    return status;
 }
 
 } // namespace dentist

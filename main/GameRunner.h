@@ -8,10 +8,11 @@
 namespace dentist {
 
 // Runs the game in a window when a display is available and --headless is not given; otherwise
-// headless: `options.frames` frames (a few seconds when not given), on the pure headless backend,
-// or offscreen through the window backend's renderer when screenshots are asked for. In a window
-// it runs `options.frames` frames or until the window is closed. Prints what it did to `out`;
-// returns the process exit code.
+// headless, on the pure headless backend, or offscreen through the window backend's renderer when
+// pictures are asked for. It then runs the script (always headless), or lets the bot play the
+// --autoplay levels, or runs `options.frames` frames (in a window: until it is closed when not
+// given). Headless with none of these, the bot plays one level. Prints what it did to `out`;
+// returns the process exit code (2: a bad script; 1: the run failed).
 int RunGame(const Options& options, std::ostream& out);
 
 } // namespace dentist

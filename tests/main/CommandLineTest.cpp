@@ -15,7 +15,7 @@ using Arguments = std::vector<std::string>;
 
 auto Fields(const Options& o) {
     return std::tie(o.headless, o.help, o.dataDirectory, o.frames, o.seed, o.clock, o.offline, o.language,
-                    o.screenshotDirectory);
+                    o.screenshotDirectory, o.fakeAds);
 }
 
 Options With(void (*change)(Options&)) {
@@ -48,6 +48,10 @@ TEST(CommandLineTest, GoodArgumentsGiveTheirOptions) {
              o.help = true;
          })},
         {{"--data-dir=/a=b"}, With([](Options& o) { o.dataDirectory = "/a=b"; })},
+        {{"--fake-ads", "--headless"}, With([](Options& o) {
+             o.fakeAds = true;
+             o.headless = true;
+         })},
         {{"--frames", "5", "--frames", "7"}, With([](Options& o) { o.frames = 7; })},
         {{"--headless", "--screenshot-dir", "/tmp/shots"}, With([](Options& o) {
              o.headless = true;
@@ -71,6 +75,7 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         {{"--bogus"}, R"(unknown option "--bogus")"},
         {{"frames"}, R"(unknown option "frames")"},
         {{"--headless=yes"}, R"(unknown option "--headless=yes")"},
+        {{"--fake-ads=1"}, R"(unknown option "--fake-ads=1")"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir="}, "--data-dir needs a directory"},
@@ -99,7 +104,7 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = dentist::UsageText();
     for (const char* option : {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline",
-                               "--language", "--screenshot-dir", "--help"})
+                               "--language", "--screenshot-dir", "--fake-ads", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -1,0 +1,260 @@
+// The driver and the bot end to end, through the real executable (its path in DENTIST_EXE, set by
+// CTest): scripts that play through the screens with the state dumps and the save file they leave,
+// the exit codes of bad scripts, and the bot winning levels. The soak run is a CTest of its own
+// (label "soak").
+#include "engine/platform/AtomicFile.h"
+#include "engine/serialization/NrbfString.h"
+#include "support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+constexpr std::int64_t kClock = 1704196800; // 2024-01-02 12:00:00 UTC
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class AutomationRun : public testing::Test {
+protected:
+    void SetUp() override {
+        const char* exe = std::getenv("DENTIST_EXE");
+        if (!exe || !*exe) GTEST_SKIP() << "DENTIST_EXE is not set; run through CTest";
+        m_exe = exe;
+    }
+
+    // Runs the executable headless on the test's data directory; `arguments` are quoted already.
+    RunResult Run(const std::string& arguments) const {
+        const fs::path out = Temp() / "stdout.txt", err = Temp() / "stderr.txt";
+        const std::string command = Quote(m_exe) + " --headless --data-dir " + Quote(DataDir().string()) +
+                                    " " + arguments + " >" + Quote(out.string()) + " 2>" +
+                                    Quote(err.string());
+        const int status = std::system(command.c_str());
+        RunResult result;
+        if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+        result.out = engine::ReadWholeFile(out).value_or("");
+        result.err = engine::ReadWholeFile(err).value_or("");
+        return result;
+    }
+
+    // Runs `script` with --seed 1 and --clock, expecting a clean run; its dumps, one object a line,
+    // from --state-out.
+    std::vector<Json> RunScript(const std::string& script) const {
+        const fs::path file = Temp() / "test.script", dumps = Temp() / "dumps.jsonl";
+        EXPECT_TRUE(engine::WriteFileAtomically(file, script));
+        fs::remove(dumps);
+        const RunResult run = Run("--seed 1 --clock " + std::to_string(kClock) + " --script " +
+                                  Quote(file.string()) + " --state-out " + Quote(dumps.string()));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err.find("error:"), std::string::npos) << run.err;
+        std::vector<Json> states;
+        std::istringstream lines(engine::ReadWholeFile(dumps).value_or(""));
+        for (std::string line; std::getline(lines, line);)
+            states.push_back(Json::parse(line));
+        return states;
+    }
+
+    fs::path Temp() const { return m_temp.Path(); }
+    fs::path DataDir() const { return m_temp.Path() / "data"; }
+
+    // The save file's JSON text, read as the game reads it; none when absent or not a stream.
+    std::optional<Json> ReadSave() const {
+        const auto bytes = engine::ReadWholeFile(DataDir() / "product.sav");
+        const auto text = bytes ? engine::DecodeNrbfString(*bytes) : std::nullopt;
+        if (!text) return std::nullopt;
+        return Json::parse(*text);
+    }
+
+    static std::string Quote(const std::string& text) { return "'" + text + "'"; }
+
+private:
+    testing_support::TempDirectory m_temp;
+    std::string m_exe;
+};
+
+// Script lines that clean the first level's two stained front teeth: the spray goes up to them
+// and sweeps across in five rows.
+std::string CleanFirstLevel() {
+    std::string lines = "drag 0.5 0.6 0.5 0.5 0.5\n";
+    for (const char* y : {"0.5", "0.47", "0.53", "0.485", "0.515"})
+        lines +=
+            std::string("drag 0.35 ") + y + " 0.65 " + y + " 0.7\ndrag 0.65 " + y + " 0.35 " + y + " 0.7\n";
+    return lines;
+}
+
+const char* kStart = "wait 1.5\nclick Start\nwait 2\n"; // the menu's cover is gone after a second
+
+using AutomationRunTest = AutomationRun;
+
+TEST_F(AutomationRunTest, AScriptPlaysFromTheMenuToAWonLevelAndBack) {
+    const auto states = RunScript(std::string(kStart) + CleanFirstLevel() +
+                                  "wait 3\ndump\nclick Continue\nwait 1\ndump\nquit\nframes 600\n");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["popup"], "WinPopup") << states[0].dump();
+    EXPECT_EQ(states[0]["gameState"], "End");
+    EXPECT_GE(states[0]["progress"].get<float>(), 1.f) << "the cleaning was finished, not skipped";
+    EXPECT_EQ(states[1]["panel"], "MainPanel");
+    EXPECT_TRUE(states[1]["popup"].is_null());
+    EXPECT_EQ(states[1]["gameState"], "Menu");
+    EXPECT_EQ(states[1]["level"], 2);
+    EXPECT_GT(states[1]["coins"].get<std::uint64_t>(), 0u);
+
+    const auto save = ReadSave();
+    ASSERT_TRUE(save);
+    EXPECT_EQ((*save)["level"], 1) << "the next level is saved";
+    EXPECT_EQ((*save)["coins"], states[1]["coins"]);
+    EXPECT_EQ((*save)["chestRoomProgressionStep"], 1);
+}
+
+TEST_F(AutomationRunTest, TheBackKeyOnEachScreen) {
+    const auto states = RunScript(std::string("wait 1.5\nkey back\nwait 0.5\ndump\n") +          // main menu
+                                  "click Settings\nwait 1\ndump\nkey back\nwait 1\ndump\n" +     // settings
+                                  "click Start\nwait 2\nkey back\nwait 0.5\ndump\n" +            // HUD
+                                  CleanFirstLevel() + "wait 3\ndump\nkey back\nwait 1\ndump\n"); // win popup
+    struct Expected {
+        const char* panel;
+        const char* popup; // "" for none
+        const char* gameState;
+    };
+    const Expected expected[] = {
+        {"MainPanel", "", "Menu"},              // back on the menu does nothing
+        {"MainPanel", "SettingsPopup", "Menu"}, // the settings are open...
+        {"MainPanel", "", "Menu"},              // ...and back closes them
+        {"GamePanel", "", "Game"},              // back while playing does nothing
+        {"GamePanel", "WinPopup", "End"},       // the level is won...
+        {"MainPanel", "", "Menu"},              // ...and back continues as the button would
+    };
+    ASSERT_EQ(states.size(), std::size(expected));
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE("dump " + std::to_string(i + 1));
+        EXPECT_EQ(states[i]["panel"], expected[i].panel);
+        EXPECT_EQ(states[i]["popup"].is_null() ? "" : states[i]["popup"].get<std::string>(),
+                  expected[i].popup);
+        EXPECT_EQ(states[i]["gameState"], expected[i].gameState);
+    }
+    EXPECT_EQ(states.back()["level"], 2);
+}
+
+TEST_F(AutomationRunTest, ALevelPausedMidwayGoesOnWhereItWas) {
+    const std::string clean = CleanFirstLevel();
+    const std::size_t half = clean.find("drag 0.35 0.47"); // after the first row
+    const auto states =
+        RunScript(std::string(kStart) + clean.substr(0, half) +
+                  "dump\npause\nwait 5\nresume\nwait 1\ndump\n" + clean.substr(half) + "wait 3\ndump\n");
+    ASSERT_EQ(states.size(), 3u);
+    const Json& before = states[0];
+    const Json& after = states[1];
+    EXPECT_EQ(before["activity"], "Cleaning");
+    ASSERT_TRUE(before["progress"].is_number());
+    EXPECT_GT(before["progress"].get<float>(), 0.f);
+    EXPECT_LT(before["progress"].get<float>(), 1.f);
+    EXPECT_EQ(after["activity"], "Cleaning");
+    EXPECT_EQ(after["progress"], before["progress"]) << "nothing happened in the background";
+    EXPECT_EQ(after["teeth"], before["teeth"]);
+    EXPECT_EQ(states[2]["popup"], "WinPopup") << "the level is still won after the pause";
+}
+
+TEST_F(AutomationRunTest, TheClockMovingOnInTheBackgroundIsCountedOnResume) {
+    const auto states = RunScript("wait 1\ndump\npause\nclock +7200\nresume\ndump\n");
+    ASSERT_EQ(states.size(), 2u);
+    const auto saved = [&](std::size_t dump, const char* member) {
+        return states[dump]["saved"][member].get<std::int64_t>();
+    };
+    // The device clock also runs on with the run's real time: a second or two of slack.
+    const std::int64_t launch = saved(0, "firstApplicationLaunchTime");
+    EXPECT_GE(launch, kClock);
+    EXPECT_LE(launch, kClock + 2);
+    const std::int64_t resumed = saved(1, "lastApplicationLaunchTime");
+    EXPECT_GE(resumed - launch, 7200);
+    EXPECT_LE(resumed - launch, 7202);
+    const std::int64_t quit = saved(1, "lastApplicationQuitTime");
+    EXPECT_EQ(quit, launch + 1) << "going to the background a second in records the quit time";
+    EXPECT_EQ(states[1]["timeSinceLastAppQuit"].get<std::int64_t>(), resumed - quit);
+}
+
+TEST_F(AutomationRunTest, BadScriptsAndFailedLinesSayWhere) {
+    struct Case {
+        const char* script; // none: the file is missing
+        int exitCode;
+        const char* message;
+        bool runs; // the game started (and saved) before the failure
+    };
+    const Case cases[] = {
+        {nullptr, 2, "cannot read the script", false},
+        {"frames 1\n\n# a comment\nwiat 2\n", 2, R"(test.script:4: unknown command "wiat")", false},
+        {"frames 1\ntap 2 0.5\n", 2, R"(test.script:2: tap needs a screen fraction from 0 to 1, not "2")",
+         false},
+        {"frames 1\nclick Missing\nframes 5\n", 1, R"(test.script:2: no button "Missing" is shown)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script ? c.script : "(missing)");
+        fs::remove_all(DataDir());
+        const fs::path file = Temp() / "test.script";
+        fs::remove(file);
+        if (c.script) {
+            ASSERT_TRUE(engine::WriteFileAtomically(file, c.script));
+        }
+        const RunResult run = Run("--script " + Quote(file.string()));
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(fs::exists(DataDir() / "product.sav"), c.runs) << "a bad script stops before anything runs";
+    }
+}
+
+// The levels the bot reports won, in order, with the level its save file holds after each.
+std::vector<std::pair<int, int>> WonLevels(const std::string& out) {
+    std::vector<std::pair<int, int>> won;
+    const std::regex line(R"(level (\d+) won in \d+ frames: \d stars, \d+ coins; saved level (\d+),)");
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it)
+        won.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
+    return won;
+}
+
+std::vector<std::pair<int, int>> Expected(int levels) {
+    std::vector<std::pair<int, int>> expected;
+    for (int level = 1; level <= levels; ++level)
+        expected.emplace_back(level, level + 1);
+    return expected;
+}
+
+TEST_F(AutomationRunTest, TheBotWinsThreeLevels) {
+    const RunResult run = Run("--autoplay 3 --seed 7");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(WonLevels(run.out), Expected(3)) << run.out;
+    EXPECT_NE(run.out.find("autoplay won 3 of 3 levels"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("error:"), std::string::npos) << run.err;
+    const auto save = ReadSave();
+    ASSERT_TRUE(save);
+    EXPECT_EQ((*save)["level"], 3);
+}
+
+using AutoplaySoakTest = AutomationRun;
+
+TEST_F(AutoplaySoakTest, AHundredLevelsAreWonAndSavedOneByOne) {
+    const RunResult run = Run("--autoplay 100 --seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.err
+                               << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+    EXPECT_EQ(WonLevels(run.out), Expected(100));
+    EXPECT_EQ(run.err.find("error:"), std::string::npos) << run.err;
+    const auto save = ReadSave();
+    ASSERT_TRUE(save);
+    EXPECT_EQ((*save)["level"], 100);
+}
+
+} // namespace
