@@ -170,8 +170,13 @@ int RunGame(const Options& options, std::ostream& out) {
         ++frames;
         shots.AfterFrame(world.GetTime());
     };
+    int pictures = 0; // the bot's and the script's
     if (sdl)
-        host.saveScreenshot = [&](const std::filesystem::path& file) { return sdl->SaveScreenshot(file); };
+        host.saveScreenshot = [&](const std::filesystem::path& file) {
+            const bool saved = sdl->SaveScreenshot(file);
+            pictures += saved ? 1 : 0;
+            return saved;
+        };
     int status = 0;
     if (!options.script.empty()) {
         status = RunScript(script.script, host, stateOut, out);
@@ -187,7 +192,7 @@ int RunGame(const Options& options, std::ostream& out) {
     out << "dentist: " << (windowed ? "window" : "headless") << " run of " << frames << " frames ("
         << world.GetTime().unscaledTime << " s)\n";
     if (screenshots)
-        out << "  screenshots: " << shots.Saved() << " in " << options.screenshotDirectory << "\n";
+        out << "  screenshots: " << shots.Saved() + pictures << " in " << options.screenshotDirectory << "\n";
     if (Tandor::ApplicationManager::isInitialized()) {
         const auto& datas = Tandor::ApplicationManager::datas();
         out << "  data directory: " << platform.DataDirectory().string() << "\n"

@@ -4,7 +4,7 @@
 // (label "soak").
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
-#include "support/HeadlessWorld.h"
+#include "support/DentistProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,7 +15,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -25,32 +24,13 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::int64_t kClock = 1704196800; // 2024-01-02 12:00:00 UTC
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using testing_support::RunResult;
 
-class AutomationRun : public testing::Test {
+class AutomationRun : public testing_support::DentistProcessTest {
 protected:
-    void SetUp() override {
-        const char* exe = std::getenv("DENTIST_EXE");
-        if (!exe || !*exe) GTEST_SKIP() << "DENTIST_EXE is not set; run through CTest";
-        m_exe = exe;
-    }
-
     // Runs the executable headless on the test's data directory; `arguments` are quoted already.
     RunResult Run(const std::string& arguments) const {
-        const fs::path out = Temp() / "stdout.txt", err = Temp() / "stderr.txt";
-        const std::string command = Quote(m_exe) + " --headless --data-dir " + Quote(DataDir().string()) +
-                                    " " + arguments + " >" + Quote(out.string()) + " 2>" +
-                                    Quote(err.string());
-        const int status = std::system(command.c_str());
-        RunResult result;
-        if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-        result.out = engine::ReadWholeFile(out).value_or("");
-        result.err = engine::ReadWholeFile(err).value_or("");
-        return result;
+        return RunExecutable("--headless --data-dir " + Quote(DataDir().string()) + " " + arguments);
     }
 
     // Runs `script` with --seed 1 and --clock, expecting a clean run; its dumps, one object a line,
@@ -69,23 +49,6 @@ protected:
             states.push_back(Json::parse(line));
         return states;
     }
-
-    fs::path Temp() const { return m_temp.Path(); }
-    fs::path DataDir() const { return m_temp.Path() / "data"; }
-
-    // The save file's JSON text, read as the game reads it; none when absent or not a stream.
-    std::optional<Json> ReadSave() const {
-        const auto bytes = engine::ReadWholeFile(DataDir() / "product.sav");
-        const auto text = bytes ? engine::DecodeNrbfString(*bytes) : std::nullopt;
-        if (!text) return std::nullopt;
-        return Json::parse(*text);
-    }
-
-    static std::string Quote(const std::string& text) { return "'" + text + "'"; }
-
-private:
-    testing_support::TempDirectory m_temp;
-    std::string m_exe;
 };
 
 // Script lines that clean the first level's two stained front teeth: the spray goes up to them
@@ -186,6 +149,29 @@ TEST_F(AutomationRunTest, TheClockMovingOnInTheBackgroundIsCountedOnResume) {
     const std::int64_t quit = saved(1, "lastApplicationQuitTime");
     EXPECT_EQ(quit, launch + 1) << "going to the background a second in records the quit time";
     EXPECT_EQ(states[1]["timeSinceLastAppQuit"].get<std::int64_t>(), resumed - quit);
+}
+
+// Two runs of the game, the second one started over two hours after the first one quit: the main
+// menu offers two whole hours of offline earnings.
+TEST_F(AutomationRunTest, TwoHoursAwayAreOfferedAsOfflineEarnings) {
+    const fs::path file = Temp() / "away.script", dumps = Temp() / "away.jsonl";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "wait 2\ndump\nquit\n"));
+    const auto run = [&](std::int64_t clock) {
+        const RunResult result = Run("--clock " + std::to_string(clock) + " --script " +
+                                     Quote(file.string()) + " --state-out " + Quote(dumps.string()));
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    };
+    run(kClock);
+    run(kClock + 9000); // two and a half hours: the first run may last a while on a busy machine
+    std::istringstream lines(engine::ReadWholeFile(dumps).value_or(""));
+    std::vector<Json> states;
+    for (std::string line; std::getline(lines, line);)
+        states.push_back(Json::parse(line));
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(states[0]["popup"].is_null()) << "a first launch has been away from nothing";
+    EXPECT_EQ(states[1]["popup"], "OfflineEarningPopup") << states[1].dump();
+    const std::string shown = states[1].dump();
+    EXPECT_NE(shown.find("$ 2"), std::string::npos) << "the offer counts two whole hours: " << shown;
 }
 
 TEST_F(AutomationRunTest, BadScriptsAndFailedLinesSayWhere) {

@@ -2,7 +2,7 @@
 // the messages and the save file that a headless run leaves in its data directory.
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
-#include "support/HeadlessWorld.h"
+#include "support/DentistProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace {
@@ -21,57 +20,18 @@ using Json = nlohmann::ordered_json;
 
 constexpr std::int64_t kClock = 1704196800; // 2024-01-02 12:00:00 UTC
 
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using testing_support::RunResult;
 
-class DentistRunTest : public testing::Test {
+class DentistRunTest : public testing_support::DentistProcessTest {
 protected:
-    void SetUp() override {
-        const char* exe = std::getenv("DENTIST_EXE");
-        if (!exe || !*exe) GTEST_SKIP() << "DENTIST_EXE is not set; run through CTest";
-        m_exe = exe;
-    }
-
-    // Runs the executable with `arguments` (already quoted for the shell).
-    RunResult Run(const std::string& arguments) const {
-        const fs::path out = m_temp.Path() / "stdout.txt", err = m_temp.Path() / "stderr.txt";
-        const std::string command =
-            Quote(m_exe) + " " + arguments + " >" + Quote(out.string()) + " 2>" + Quote(err.string());
-        const int status = std::system(command.c_str());
-        RunResult result;
-        if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-        result.out = engine::ReadWholeFile(out).value_or("");
-        result.err = engine::ReadWholeFile(err).value_or("");
-        return result;
-    }
+    RunResult Run(const std::string& arguments) const { return RunExecutable(arguments); }
     RunResult RunGame(const std::string& extra = "") const {
         return Run("--headless --data-dir " + Quote(DataDir().string()) + " --frames 120 " + extra);
     }
-
-    fs::path DataDir() const { return m_temp.Path() / "data"; }
-    fs::path SaveFile() const { return DataDir() / "product.sav"; }
-
-    // The save file's JSON text, read as the game reads it; none when absent or not a stream.
-    std::optional<Json> ReadSave() const {
-        const auto bytes = engine::ReadWholeFile(SaveFile());
-        if (!bytes) return std::nullopt;
-        const auto text = engine::DecodeNrbfString(*bytes);
-        if (!text) return std::nullopt;
-        return Json::parse(*text);
-    }
     void WriteSave(std::string_view bytes) const {
-        fs::create_directories(DataDir());
+        std::filesystem::create_directories(DataDir());
         ASSERT_TRUE(engine::WriteFileAtomically(SaveFile(), bytes));
     }
-
-    static std::string Quote(const std::string& text) { return "'" + text + "'"; }
-
-private:
-    testing_support::TempDirectory m_temp;
-    std::string m_exe;
 };
 
 std::vector<std::string> Keys(const Json& object) {

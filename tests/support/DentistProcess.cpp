@@ -1,0 +1,36 @@
+#include "support/DentistProcess.h"
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/serialization/NrbfString.h"
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+void DentistProcessTest::SetUp() {
+    const char* exe = std::getenv("DENTIST_EXE");
+    if (!exe || !*exe) GTEST_SKIP() << "DENTIST_EXE is not set; run through CTest";
+    m_exe = exe;
+}
+
+RunResult DentistProcessTest::RunExecutable(const std::string& arguments) const {
+    const std::filesystem::path out = Temp() / "stdout.txt", err = Temp() / "stderr.txt";
+    const std::string command =
+        Quote(m_exe) + " " + arguments + " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    const int status = std::system(command.c_str());
+    RunResult result;
+    if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+    result.out = engine::ReadWholeFile(out).value_or("");
+    result.err = engine::ReadWholeFile(err).value_or("");
+    return result;
+}
+
+std::optional<nlohmann::ordered_json> DentistProcessTest::ReadSave() const {
+    const auto bytes = engine::ReadWholeFile(SaveFile());
+    const auto text = bytes ? engine::DecodeNrbfString(*bytes) : std::nullopt;
+    if (!text) return std::nullopt;
+    return nlohmann::ordered_json::parse(*text);
+}
+
+} // namespace testing_support
