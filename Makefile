@@ -1,6 +1,8 @@
 # The two commands of the README: `make play` and `make test`. Both set up the machine first.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Without a display `make play` watches the bot play a level headless; its pictures go here.
+NO_DISPLAY_ARGS := $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),,--screenshot-dir build/screenshots)
 
 .PHONY: setup play test bench format clang
 
@@ -10,7 +12,7 @@ setup:
 play: setup
 	cmake --preset release
 	cmake --build --preset release --target dentist -j $(JOBS)
-	./build/release/main/dentist $(ARGS)
+	./build/release/main/dentist $(if $(ARGS),$(ARGS),$(NO_DISPLAY_ARGS))
 
 test: setup
 	cmake --preset test
