@@ -1,25 +1,35 @@
 // Frame time of the renderer offscreen at the game's 540 x 960, on whatever GL the window backend
 // gets without a display (Mesa's llvmpipe), in the game's own scene (the patient's head with twelve
 // teeth of some 1700 vertices): the close-up view with one tooth's stain texture painted every
-// frame as the cleaning does, and the whole patient as the game starts. Reports the median and 99th
+// frame as the cleaning does, the whole patient as the game starts, and the real game played by the
+// bot through the first five levels, one activity each. Reports the median and 99th
 // percentile frame time, the CPU time of the render submission, the texture bytes uploaded per frame, the
 // triangles drawn, the core count and LP_NUM_THREADS (in the label).
 #include "content/GameScenes.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/platform/Platform.h"
+#include "game/app/ApplicationManager.h"
+#include "game/gameplay/Activity.h"
+#include "game/gameplay/GameManager.h"
+#include "main/automation/AutoPlayer.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -147,5 +157,66 @@ void BM_RenderHomeView(benchmark::State& state) {
     TimeFrames(state, *scene.backend, [](int) {});
 }
 BENCHMARK(BM_RenderHomeView)->UseManualTime()->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// The bot plays the authored levels that bring in one activity each; every frame of an activity is
+// timed whole (events, game logic, rendering, waiting for the pixels), per activity.
+void BM_RenderEachActivity(benchmark::State& state) {
+    const auto directory =
+        std::filesystem::temp_directory_path() / ("dentist-bench-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(directory);
+    engine::Random::Shared().Seed(3);
+    std::map<std::string, std::vector<double>> frames; // by activity
+    {
+        engine::PlatformSettings settings;
+        settings.dataDirectory = directory;
+        engine::Platform platform(settings);
+        engine::World world(platform);
+        engine::SdlBackendSettings offscreen;
+        offscreen.offscreen = true;
+        offscreen.fixedFrameTime = 1.f / 60.f;
+        std::string error;
+        auto backend = engine::SdlBackend::Create(world, offscreen, error);
+        if (!backend) {
+            state.SkipWithError(("no offscreen GL: " + error).c_str());
+            return;
+        }
+        content::RegisterGameScenes(world);
+        world.LoadSceneNow("InitScene");
+        backend->RunFrames(3);
+        dentist::automation::GameHost host{
+            &world,
+            [&] {
+                const auto start = std::chrono::steady_clock::now();
+                backend->RunFrame();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count();
+                const Tandor::GameManager* game = Tandor::GameManager::Instance();
+                if (game && game->gameState() == Tandor::GameManager::GameState::Game &&
+                    game->activity() != Tandor::Activity::None && game->activity() != Tandor::Activity::End)
+                    frames[Tandor::ActivityName(game->activity())].push_back(ms);
+            },
+            {}};
+        std::ostringstream progress;
+        for (auto _ : state) {
+            dentist::automation::AutoPlayer bot(host, {.levels = 5}, progress);
+            if (!bot.Run(error)) {
+                state.SkipWithError(error.c_str());
+                break;
+            }
+        }
+        world.Quit();
+    }
+    for (const auto& [activity, times] : frames) {
+        state.counters[activity + "_median_ms"] = Percentile(times, 0.5);
+        state.counters[activity + "_p99_ms"] = Percentile(times, 0.99);
+    }
+    state.counters["cores"] = std::thread::hardware_concurrency();
+    const char* threads = std::getenv("LP_NUM_THREADS");
+    state.SetLabel(std::string("LP_NUM_THREADS=") + (threads ? threads : "unset"));
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+BENCHMARK(BM_RenderEachActivity)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
