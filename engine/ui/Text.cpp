@@ -15,6 +15,17 @@
 namespace engine {
 namespace {
 
+// The pixel size to rasterise glyphs at for text of `wanted` pixels: exact up to 16, above that the
+// next step of a ladder a quarter octave apart (16, 19, 23, 27, 32, 38, ...), drawn a little smaller.
+// A label whose scale is animated (a bounce, a popup opening) then reuses a few atlases instead of
+// rasterising and uploading a new one at every size it passes through.
+int AtlasPixelSize(float wanted) {
+    constexpr float kExact = 16.f;
+    if (wanted <= kExact) return std::max(1, static_cast<int>(std::lround(wanted)));
+    const float steps = std::ceil(4.f * std::log2(wanted / kExact) - 1e-3f);
+    return static_cast<int>(std::lround(kExact * std::exp2(steps / 4.f)));
+}
+
 constexpr float kHeightTolerance = 1e-3f;
 
 } // namespace
@@ -99,7 +110,7 @@ void Text::Update(Font& font, glm::vec2 rectSize, float scaleFactor) const {
     if (!(m_appliedSize > 0.f) || !(scaleFactor > 0.f)) return; // nothing to see
     Measure(font, m_appliedSize, WrapWidth(rectSize));
 
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(m_appliedSize * scaleFactor)));
+    const int pixelSize = AtlasPixelSize(m_appliedSize * scaleFactor);
     FontAtlas& atlas = font.Atlas(pixelSize);
     const float unitsPerPixel = m_appliedSize / static_cast<float>(pixelSize);
     const int column = static_cast<int>(alignment) % 3; // left, centre, right

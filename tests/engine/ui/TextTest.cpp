@@ -169,6 +169,26 @@ TEST(TextScaleTest, TheAtlasMatchesTheScreensPixelSizeWhileTheLayoutStaysInCanva
     EXPECT_EQ(widths[0], widths[1]);
 }
 
+// A label passing through many sizes (a bounce, a popup opening) shares a few atlases: above 16 px
+// glyphs come from the next step of a quarter-octave ladder, so every size from 33 to 38 px draws
+// from the 38 px atlas, while the layout keeps the size asked for.
+TEST(TextScaleTest, NearbySizesShareTheAtlasOfTheNextLadderStep) {
+    testing_support::UiWorld ui(1080, 1920);
+    auto& canvas = ui.MakeCanvas("canvas");
+    auto& text = ui.Place(canvas, "label", {0, 0}, {1000, 100}).AddComponent<Text>();
+    text.text = "Sharp";
+    float previousWidth = 0;
+    for (int size = 33; size <= 38; ++size) {
+        text.fontSize = static_cast<float>(size);
+        const auto& list = ui.Draw();
+        ASSERT_EQ(list.items.size(), 1u);
+        engine::FontAtlas& atlas = engine::FontLibrary::Of(*ui.w.world).Face(false)->Atlas(38);
+        EXPECT_EQ(list.items[0].texture, &atlas.Page(0)) << size << " px";
+        EXPECT_GT(text.PreferredWidth(), previousWidth) << "the layout follows the size asked for";
+        previousWidth = text.PreferredWidth();
+    }
+}
+
 TEST(Utf8Test, DecodesAndReplacesMalformedSequences) {
     struct Case {
         const char* what;
