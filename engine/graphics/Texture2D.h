@@ -6,6 +6,7 @@
 #include "engine/graphics/Color.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // Marks the pixels as final for this frame: the renderer uploads them.
     void Apply() { ++m_version; }
     unsigned Version() const { return m_version; } // counts Apply() calls
+    // Expires with this texture: lets a holder known only its address tell it from a later texture
+    // at the same address. A copy has a life of its own; an assignment keeps the target's.
+    std::weak_ptr<const void> LifeToken() const { return m_life.token; }
 
 private:
     std::size_t Index(int x, int y) const; // of a pixel inside the texture
@@ -52,6 +56,14 @@ private:
     int m_height;
     std::vector<Color32> m_pixels;
     unsigned m_version = 0;
+
+    struct Life {
+        std::shared_ptr<char> token = std::make_shared<char>();
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) { return *this; }
+    };
+    Life m_life;
 };
 
 } // namespace engine

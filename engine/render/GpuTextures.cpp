@@ -8,13 +8,12 @@ namespace engine {
 
 namespace {
 
-bool SameOwner(const std::weak_ptr<Texture2D>& a, const std::shared_ptr<Texture2D>& b) {
+bool SameLife(const std::weak_ptr<const void>& a, const std::weak_ptr<const void>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
 
 // Uploads and set-up bind textures on a unit of their own, so the renderer's bound ones stay put.
 constexpr GLenum kWorkUnit = GL_TEXTURE0 + 7;
-constexpr long long kFramesKeptUndrawn = 120; // a texture known by address, hidden for a moment, stays
 constexpr long long kFramesStillForMipmaps = 8; // a painted texture gets its mipmaps back after this
 
 std::size_t ByteSize(const Texture2D& texture) {
@@ -36,15 +35,13 @@ void GpuTextures::Free(Entry& entry) {
     entry = Entry{};
 }
 
-GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture, const std::shared_ptr<Texture2D>* owner) {
+GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture) {
     Entry& entry = m_entries[&texture];
-    // By address, an entry stands unless its owner is known to be gone (a new texture took its place).
-    const bool sameTexture = entry.texture && (owner ? SameOwner(entry.owner, *owner) || entry.byAddress
-                                                     : entry.byAddress || !entry.owner.expired());
+    const std::weak_ptr<const void> life = texture.LifeToken();
+    const bool sameTexture = entry.texture && SameLife(entry.life, life);
     if (!sameTexture || entry.width != texture.Width() || entry.height != texture.Height()) {
         Free(entry);
-        if (owner) entry.owner = *owner;
-        entry.byAddress = !owner;
+        entry.life = life;
         entry.width = texture.Width();
         entry.height = texture.Height();
         glGenTextures(1, &entry.texture);
@@ -53,11 +50,6 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture, const std::sh
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
     }
-    if (owner && entry.byAddress) { // seen by address first: now its end can be told
-        entry.owner = *owner;
-        entry.byAddress = false;
-    }
-    entry.lastUse = m_frame;
     return entry;
 }
 
@@ -92,17 +84,17 @@ void GpuTextures::UpdateMipmaps(Entry& entry, bool changing) {
 
 unsigned GpuTextures::Texture(const std::shared_ptr<Texture2D>& texture, RenderStats& stats) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return 0;
-    return Upload(Prepare(*texture, &texture), *texture, stats);
+    return Upload(Prepare(*texture), *texture, stats);
 }
 
 unsigned GpuTextures::Texture(const Texture2D& texture, RenderStats& stats) {
     if (texture.Width() == 0 || texture.Height() == 0) return 0;
-    return Upload(Prepare(texture, nullptr), texture, stats);
+    return Upload(Prepare(texture), texture, stats);
 }
 
 bool GpuTextures::BindTarget(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return false;
-    Entry& entry = Prepare(*texture, &texture);
+    Entry& entry = Prepare(*texture);
     if (!entry.framebuffer) {
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, entry.texture);
@@ -132,7 +124,8 @@ bool GpuTextures::BindTarget(const std::shared_ptr<Texture2D>& texture) {
 
 void GpuTextures::ReadBack(const std::shared_ptr<Texture2D>& texture, RenderStats& stats) {
     const auto it = m_entries.find(texture.get());
-    if (it == m_entries.end() || !it->second.framebuffer || !SameOwner(it->second.owner, texture)) return;
+    if (it == m_entries.end() || !it->second.framebuffer || !SameLife(it->second.life, texture->LifeToken()))
+        return;
     Entry& entry = it->second;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, entry.framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -146,9 +139,7 @@ void GpuTextures::Sweep() {
     ++m_frame;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
         const Entry& entry = it->second;
-        const bool gone =
-            entry.byAddress ? m_frame - entry.lastUse > kFramesKeptUndrawn : entry.owner.expired();
-        if (gone) {
+        if (entry.life.expired()) {
             Free(it->second);
             it = m_entries.erase(it);
             continue;

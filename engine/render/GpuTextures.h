@@ -2,12 +2,11 @@
 // The GPU copies of textures. A texture is uploaded when first drawn and again only when its
 // Version() moved on (Texture2D::Apply), whole; a texture cameras draw into gets a framebuffer
 // whose colour is that same GPU copy, so drawing with it later needs no upload. Copies of textures
-// that no longer exist are freed by Sweep(). Textures known only by address (the UI draw list's)
-// cannot tell their end: their copies go once they have not been drawn for a while, so such a
-// texture must not be replaced by another at the same address while it is on screen. Needs the GL
-// context current. A texture that changes frame after frame (a tooth being painted) is drawn from
-// its full-size level alone while it changes; its smaller levels are rebuilt once it has been still
-// for a few frames, since rebuilding them costs more than the upload itself.
+// that no longer exist are freed by Sweep(), told by each texture's life token, so a texture known
+// only by address (the UI draw list's) keeps its copy while it is hidden and a later texture at the
+// same address gets one of its own. Needs the GL context current. A texture that changes frame after frame (a
+// tooth being painted) is drawn from its full-size level alone while it changes; its smaller levels are
+// rebuilt once it has been still for a few frames, since rebuilding them costs more than the upload itself.
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/render/RenderStats.h"
@@ -42,23 +41,21 @@ public:
 
 private:
     struct Entry {
-        std::weak_ptr<Texture2D> owner; // tells a dead texture from a new one at the same address
+        std::weak_ptr<const void> life; // tells a dead texture from a new one at the same address
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned depth = 0;
         int width = 0;
         int height = 0;
         unsigned version = 0;
-        bool filled = false;    // the GPU copy holds pixels (uploaded or drawn)
-        bool byAddress = false; // no owner to watch: kept while drawn
-        long long lastUse = 0;  // the frame it was last drawn in
+        bool filled = false; // the GPU copy holds pixels (uploaded or drawn)
         long long lastUpload = -1;
         bool mipmapsStale = false; // drawn from level 0 alone until they are rebuilt
     };
 
-    // The entry of `texture`, with GL storage of its current size; a new one when `owner` (none for
-    // a texture known by address) is not the entry's.
-    Entry& Prepare(const Texture2D& texture, const std::shared_ptr<Texture2D>* owner);
+    // The entry of `texture`, with GL storage of its current size; a new one when the entry held an
+    // earlier texture at the same address.
+    Entry& Prepare(const Texture2D& texture);
     unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);
     void UpdateMipmaps(Entry& entry, bool changing);
     static void Free(Entry& entry);

@@ -370,6 +370,33 @@ TEST_P(OffscreenRenderTest, TheUiDrawsOverTheSceneFadedByItsCanvasGroup) {
     ExpectNear(Pixel(kSize / 4, kSize / 2), Color32(255, 128, 128), 2, "half faded by the group");
 }
 
+// A UI picture hidden for a while (a popup closed) keeps its GPU copy: showing it again uploads
+// nothing, while its texture lives; once the texture is gone its copy goes too.
+TEST_P(OffscreenRenderTest, AHiddenUiPictureIsNotUploadedAgainWhenShown) {
+    AddCamera();
+    engine::Object& canvas = w.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
+    engine::Object& picture = canvas.CreateChild("Picture");
+    picture.AddComponent<engine::RectTransform>(
+        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    auto& image = picture.AddComponent<engine::Image>();
+    image.sprite.texture = Filled(32, Color32(0, 200, 0));
+    const std::size_t bytes = 32 * 32 * 4;
+
+    ExpectNear(Centre(), Color32(0, 200, 0), 1, "shown");
+    EXPECT_EQ(Stats().textureUploadBytes, bytes);
+    picture.SetActive(false);
+    for (int frame = 0; frame < 300; ++frame)
+        backend->RunFrame();
+    picture.SetActive(true);
+    ExpectNear(Centre(), Color32(0, 200, 0), 1, "shown again");
+    EXPECT_EQ(Stats().textureUploadBytes, 0u) << "the copy was kept while hidden";
+
+    image.sprite.texture = Filled(32, Color32(0, 0, 200)); // the first texture is gone
+    ExpectNear(Centre(), Color32(0, 0, 200), 1, "a new picture, whatever its address");
+    EXPECT_EQ(Stats().textureUploadBytes, bytes);
+}
+
 TEST_P(OffscreenRenderTest, ARawImageShowsACameraPictureWithoutUploadingIt) {
     engine::Camera& picture = AddCamera("PictureCamera");
     picture.targetTexture = std::make_shared<engine::RenderTexture>(16, 16);
