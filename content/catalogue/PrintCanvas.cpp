@@ -1,5 +1,7 @@
 #include "content/catalogue/PrintCanvas.h"
 
+#include "content/ColourTexture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -137,15 +139,7 @@ void PrintCanvas::Paint(const PrintShape& shape, engine::Color colour) {
 }
 
 std::shared_ptr<engine::Texture2D> PrintCanvas::Texture(std::string name) const {
-    auto texture = std::make_shared<engine::Texture2D>(m_width, m_height);
-    texture->name = std::move(name);
-    std::vector<engine::Color32> pixels;
-    pixels.reserve(m_pixels.size());
-    for (const engine::Color& c : m_pixels)
-        pixels.emplace_back(c);
-    texture->SetPixels(pixels);
-    texture->Apply();
-    return texture;
+    return MakeColourTexture(std::move(name), m_width, m_height, m_pixels);
 }
 
 } // namespace content

@@ -1,5 +1,7 @@
 #include "content/ui/SdfCanvas.h"
 
+#include "content/ColourTexture.h"
+
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -99,15 +101,7 @@ engine::Color SdfCanvas::At(int x, int y) const {
 }
 
 std::shared_ptr<engine::Texture2D> SdfCanvas::Texture(std::string name) const {
-    auto texture = std::make_shared<engine::Texture2D>(m_width, m_height);
-    texture->name = std::move(name);
-    std::vector<engine::Color32> pixels;
-    pixels.reserve(m_pixels.size());
-    for (const engine::Color& c : m_pixels)
-        pixels.emplace_back(c);
-    texture->SetPixels(pixels);
-    texture->Apply();
-    return texture;
+    return MakeColourTexture(std::move(name), m_width, m_height, m_pixels);
 }
 
 SdfCanvas::Shader VerticalGradient(float y0, engine::Color bottom, float y1, engine::Color top) {
