@@ -1,6 +1,6 @@
 #include "engine/animation/LookAtConstraint.h"
 
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/core/Coroutine.h"
 
-#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/detail/CoroutineScheduler.h"
 
 #include <algorithm>
 

@@ -7,11 +7,11 @@
 // Creations, activations and destructions requested during a step never disturb the step: new
 // components join the dispatch at the next phase, destruction waits for the end of the frame.
 
-#include "engine/core/CoroutineScheduler.h"
 #include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
+#include "engine/core/detail/CoroutineScheduler.h"
 
 #include <functional>
 #include <memory>

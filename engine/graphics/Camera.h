@@ -10,7 +10,7 @@
 #include "engine/core/Cloneable.h"
 #include "engine/graphics/Color.h"
 #include "engine/graphics/RenderTexture.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 
 #include <glm/glm.hpp>
 

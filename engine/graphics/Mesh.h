@@ -1,7 +1,7 @@
 #pragma once
 // A triangle mesh: vertex arrays shared by every sub-mesh, and one triangle index list per sub-mesh.
 
-#include "engine/graphics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

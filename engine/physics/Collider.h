@@ -4,8 +4,8 @@
 // OnEnable or OnDisable calls these first).
 
 #include "engine/core/Component.h"
-#include "engine/graphics/Bounds.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
 
 #include <glm/glm.hpp>
 

@@ -5,11 +5,6 @@
 
 #include "engine/platform/DeviceClock.h"
 #include "engine/platform/PreferenceStore.h"
-#include "engine/services/AdProvider.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/BugReporting.h"
-#include "engine/services/Haptics.h"
-#include "engine/services/RemoteSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +13,13 @@
 #include <string>
 
 namespace engine {
+
+// The services the platform carries; callers include the header of the one they use.
+class AdProvider;
+class Analytics;
+class BugReporting;
+class Haptics;
+class RemoteSettings;
 
 struct PlatformSettings {
     std::filesystem::path dataDirectory;       // empty: nothing is written to disk
@@ -29,21 +31,21 @@ struct PlatformSettings {
 class Platform {
 public:
     explicit Platform(PlatformSettings settings);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
     const std::filesystem::path& DataDirectory() const { return m_settings.dataDirectory; }
     PreferenceStore& Preferences() { return m_preferences; }
     DeviceClock& Clock() { return m_clock; }
-    RemoteSettings& GetRemoteSettings() { return m_remoteSettings; }
-    BugReporting& GetBugReporting() { return m_bugReporting; } // crash reports into the data directory
-    Analytics& GetAnalytics() { return m_analytics; }          // "analytics.jsonl" in the data directory
+    RemoteSettings& GetRemoteSettings() { return *m_remoteSettings; }
+    BugReporting& GetBugReporting() { return *m_bugReporting; } // crash reports into the data directory
+    Analytics& GetAnalytics() { return *m_analytics; }          // "analytics.jsonl" in the data directory
     Haptics& GetHaptics() { return *m_haptics; }
-    // A backend's device.
-    void SetHaptics(std::unique_ptr<Haptics> haptics) { m_haptics = std::move(haptics); }
+    void SetHaptics(std::unique_ptr<Haptics> haptics); // a backend's device
     // The ad provider: the absent one (it never shows anything) unless one is set; none sets it back.
     AdProvider& GetAds() { return *m_ads; }
-    void SetAds(std::unique_ptr<AdProvider> ads) {
-        m_ads = ads ? std::move(ads) : std::make_unique<AdProvider>();
-    }
+    void SetAds(std::unique_ptr<AdProvider> ads);
 
     bool InternetReachable() const { return m_reachable; }
     void SetInternetReachable(bool reachable) { m_reachable = reachable; }
@@ -67,11 +69,11 @@ private:
     PlatformSettings m_settings;
     PreferenceStore m_preferences;
     DeviceClock m_clock;
-    RemoteSettings m_remoteSettings;
-    BugReporting m_bugReporting;
-    Analytics m_analytics;
-    std::unique_ptr<Haptics> m_haptics = std::make_unique<Haptics>();
-    std::unique_ptr<AdProvider> m_ads = std::make_unique<AdProvider>();
+    std::unique_ptr<RemoteSettings> m_remoteSettings;
+    std::unique_ptr<BugReporting> m_bugReporting;
+    std::unique_ptr<Analytics> m_analytics;
+    std::unique_ptr<Haptics> m_haptics;
+    std::unique_ptr<AdProvider> m_ads;
     bool m_reachable;
     int m_targetFrameRate = 60;
     int m_vSyncCount = 1;

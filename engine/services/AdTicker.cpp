@@ -1,4 +1,5 @@
 #include "engine/services/AdTicker.h"
+#include "engine/services/AdProvider.h"
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"

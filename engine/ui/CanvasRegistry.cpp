@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/detail/HierarchyOrder.h"
 
 #include <algorithm>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/detail/HierarchyOrder.h"
 
 #include <glm/geometric.hpp>
 

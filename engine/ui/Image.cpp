@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/ui/UiQuadWriter.h"
+#include "engine/ui/detail/UiQuadWriter.h"
 
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>

@@ -1,6 +1,6 @@
 #include "engine/ui/RawImage.h"
 
-#include "engine/ui/UiQuadWriter.h"
+#include "engine/ui/detail/UiQuadWriter.h"
 
 namespace engine {
 

@@ -1,12 +1,12 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/World.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/FontAtlas.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/UiQuadWriter.h"
 #include "engine/ui/UiSpace.h"
-#include "engine/ui/Utf8.h"
+#include "engine/ui/detail/Font.h"
+#include "engine/ui/detail/FontAtlas.h"
+#include "engine/ui/detail/FontLibrary.h"
+#include "engine/ui/detail/UiQuadWriter.h"
+#include "engine/ui/detail/Utf8.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // setting, the rectangle or the scale factor changes.
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/detail/TextLayout.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/BugReporting.h"
 
 namespace Tandor {
 

@@ -7,6 +7,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/Haptics.h"
 #include "game/app/ApplicationManager.h"
 #include "game/tools/InputManager.h"
 #include "game/tools/ToolController.h"

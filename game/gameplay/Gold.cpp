@@ -1,8 +1,8 @@
 #include "game/gameplay/Gold.h"
 
-#include "engine/core/MathUtil.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/math/MathUtil.h"
 
 void Gold::SetText(std::int32_t coins, const glm::vec3& /*position*/) {
     m_timer = 1;

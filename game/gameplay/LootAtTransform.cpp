@@ -1,6 +1,6 @@
 #include "game/gameplay/LootAtTransform.h"
 
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 
 #include <glm/glm.hpp>
 

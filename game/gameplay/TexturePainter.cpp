@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/Haptics.h"
 #include "game/app/ApplicationManager.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/Haptics.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/MathHelper.h"
 #include "game/app/ads/AdsManagement.h"

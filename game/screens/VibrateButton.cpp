@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/Haptics.h"
 #include "game/app/ApplicationManager.h"
 
 namespace Tandor::Scene::MainScene::UI {

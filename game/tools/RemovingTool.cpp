@@ -5,6 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/Haptics.h"
 #include "engine/tween/RotateTweens.h"
 #include "game/app/ApplicationManager.h"
 #include "game/tools/InputManager.h"

@@ -1,10 +1,10 @@
 #include "engine/backends/sdl/SdlBackend.h"
 
+#include "engine/backends/gl/PngFile.h"
 #include "engine/backends/sdl/SdlRumble.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/PngFile.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>

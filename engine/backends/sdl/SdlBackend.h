@@ -11,9 +11,9 @@
 // getting them back resumes it; closing the window requests the quit, after which the caller runs
 // World::Quit. The world must outlive the backend.
 
+#include "engine/backends/gl/Renderer.h"
 #include "engine/backends/sdl/SdlAudioOutput.h"
 #include "engine/core/World.h"
-#include "engine/render/Renderer.h"
 
 #include <filesystem>
 #include <map>

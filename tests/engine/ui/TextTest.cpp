@@ -2,10 +2,10 @@
 // rectangle's width, decodes UTF-8, shrinks to fit when asked, and draws glyph quads from an atlas
 // built for its size in screen pixels.
 #include "engine/ui/Text.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/FontAtlas.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/Utf8.h"
+#include "engine/ui/detail/Font.h"
+#include "engine/ui/detail/FontAtlas.h"
+#include "engine/ui/detail/FontLibrary.h"
+#include "engine/ui/detail/Utf8.h"
 #include "tests/engine/ui/UiWorld.h"
 
 #include <gtest/gtest.h>

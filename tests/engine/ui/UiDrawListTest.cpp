@@ -1,6 +1,6 @@
 // The draw list holds each enabled canvas in sorting order, and in it the visible graphics in
 // hierarchy order, in pixels, with the canvas groups' alpha applied and masks as clips.
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/detail/UiDrawList.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"

@@ -5,7 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/detail/UiDrawList.h"
 #include "support/HeadlessWorld.h"
 
 namespace testing_support {

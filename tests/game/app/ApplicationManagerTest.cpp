@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/services/BugReporting.h"
 #include "game/app/PlayerPrefKey.h"
 #include "support/RootWorld.h"
 

@@ -3,6 +3,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

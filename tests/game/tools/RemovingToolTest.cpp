@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/Haptics.h"
 #include "game/tools/InputManager.h"
 #include "game/tools/SlideArea.h"
 

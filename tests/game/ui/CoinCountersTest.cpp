@@ -2,6 +2,7 @@
 // coin-by-coin advance with its haptics, and UICoinsCounter following the balance.
 #include "engine/core/Object.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/ui/MoneyDisplay.h"

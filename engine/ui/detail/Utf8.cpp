@@ -1,4 +1,4 @@
-#include "engine/ui/Utf8.h"
+#include "engine/ui/detail/Utf8.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "engine/render/GpuQuads.h"
+#include "engine/backends/gl/detail/GpuQuads.h"
 
 #include <epoxy/gl.h>
 

@@ -1,7 +1,7 @@
-#include "engine/ui/Font.h"
+#include "engine/ui/detail/Font.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/FontAtlas.h"
+#include "engine/ui/detail/FontAtlas.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC

@@ -3,8 +3,8 @@
 // billboards): gathered, sent up in one buffer, then drawn in ranges in whatever order the blended
 // pass needs. Needs the GL context current.
 
+#include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Color.h"
-#include "engine/render/RenderStats.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

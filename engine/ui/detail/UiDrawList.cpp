@@ -1,4 +1,4 @@
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/detail/UiDrawList.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
@@ -7,8 +7,8 @@
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/UiQuadWriter.h"
 #include "engine/ui/UiSpace.h"
+#include "engine/ui/detail/UiQuadWriter.h"
 
 #include <optional>
 

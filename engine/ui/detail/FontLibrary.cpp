@@ -1,4 +1,4 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/ui/detail/FontLibrary.h"
 
 #include "engine/core/World.h"
 

@@ -1,6 +1,6 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/ui/detail/TextLayout.h"
 
-#include "engine/ui/Font.h"
+#include "engine/ui/detail/Font.h"
 
 #include <algorithm>
 

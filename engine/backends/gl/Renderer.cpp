@@ -1,5 +1,6 @@
-#include "engine/render/Renderer.h"
+#include "engine/backends/gl/Renderer.h"
 
+#include "engine/backends/gl/detail/ShaderSources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -13,11 +14,10 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/ShaderSources.h"
-#include "engine/ui/FontAtlas.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/UiDrawList.h"
-#include "engine/ui/Utf8.h"
+#include "engine/ui/detail/FontAtlas.h"
+#include "engine/ui/detail/FontLibrary.h"
+#include "engine/ui/detail/UiDrawList.h"
+#include "engine/ui/detail/Utf8.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>

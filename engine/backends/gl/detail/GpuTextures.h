@@ -8,8 +8,8 @@
 // tooth being painted) is drawn from its full-size level alone while it changes; its smaller levels are
 // rebuilt once it has been still for a few frames, since rebuilding them costs more than the upload itself.
 
+#include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"
-#include "engine/render/RenderStats.h"
 
 #include <memory>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include "engine/render/PngFile.h"
+#include "engine/backends/gl/PngFile.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC

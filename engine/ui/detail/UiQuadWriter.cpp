@@ -1,6 +1,6 @@
-#include "engine/ui/UiQuadWriter.h"
+#include "engine/ui/detail/UiQuadWriter.h"
 
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/detail/UiDrawList.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/ui/HierarchyOrder.h"
+#include "engine/ui/detail/HierarchyOrder.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"

@@ -23,15 +23,15 @@
 //
 // Build it with the GL context current; call ReleaseGpu() before the context goes.
 
+#include "engine/backends/gl/RenderStats.h"
+#include "engine/backends/gl/detail/GlProgram.h"
+#include "engine/backends/gl/detail/GpuMeshes.h"
+#include "engine/backends/gl/detail/GpuQuads.h"
+#include "engine/backends/gl/detail/GpuTextures.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/graphics/RenderTexture.h"
-#include "engine/render/GlProgram.h"
-#include "engine/render/GpuMeshes.h"
-#include "engine/render/GpuQuads.h"
-#include "engine/render/GpuTextures.h"
-#include "engine/render/RenderStats.h"
-#include "engine/ui/TextLayout.h"
-#include "engine/ui/UiDrawList.h"
+#include "engine/ui/detail/TextLayout.h"
+#include "engine/ui/detail/UiDrawList.h"
 
 #include <glm/glm.hpp>
 

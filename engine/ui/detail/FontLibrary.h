@@ -3,7 +3,7 @@
 // read at its first use.
 
 #include "engine/core/Subsystem.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/detail/Font.h"
 
 #include <array>
 #include <memory>

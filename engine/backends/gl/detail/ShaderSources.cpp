@@ -1,4 +1,4 @@
-#include "engine/render/ShaderSources.h"
+#include "engine/backends/gl/detail/ShaderSources.h"
 
 namespace engine::shaders {
 

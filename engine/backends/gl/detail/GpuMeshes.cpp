@@ -1,4 +1,4 @@
-#include "engine/render/GpuMeshes.h"
+#include "engine/backends/gl/detail/GpuMeshes.h"
 
 #include <epoxy/gl.h>
 

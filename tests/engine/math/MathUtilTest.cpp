@@ -1,5 +1,5 @@
 // Smoothing follows the critically damped curve without overshooting; look rotations aim +Z.
-#include "engine/core/MathUtil.h"
+#include "engine/math/MathUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/GpuTextures.h"
+#include "engine/backends/gl/detail/GpuTextures.h"
 
 #include "engine/core/Log.h"
 

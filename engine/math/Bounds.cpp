@@ -1,4 +1,4 @@
-#include "engine/graphics/Bounds.h"
+#include "engine/math/Bounds.h"
 
 #include <algorithm>
 #include <limits>

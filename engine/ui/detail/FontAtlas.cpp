@@ -1,7 +1,7 @@
-#include "engine/ui/FontAtlas.h"
+#include "engine/ui/detail/FontAtlas.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Font.h"
+#include "engine/ui/detail/Font.h"
 
 #include <algorithm>
 #include <bit>

@@ -4,8 +4,8 @@
 // Version() moved on, indices when its TopologyVersion() did. Copies of meshes that no longer exist
 // are freed by Sweep(). Needs the GL context current.
 
+#include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Mesh.h"
-#include "engine/render/RenderStats.h"
 
 #include <memory>
 #include <unordered_map>
