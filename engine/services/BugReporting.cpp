@@ -1,7 +1,7 @@
 #include "engine/services/BugReporting.h"
 
 #include "engine/core/Log.h"
-#include "engine/services/CrashReport.h"
+#include "engine/services/detail/CrashReport.h"
 
 #include <atomic>
 #include <csignal>

@@ -1,7 +1,7 @@
 #include "engine/tween/Sequence.h"
 
-#include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/tween/detail/SequenceCore.h"
 
 #include <utility>
 

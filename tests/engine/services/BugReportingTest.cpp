@@ -1,7 +1,7 @@
 // Crash reports: the report file written by the signal-safe writer, and the whole path from a crash
 // to the file in a child process.
 #include "engine/services/BugReporting.h"
-#include "engine/services/CrashReport.h"
+#include "engine/services/detail/CrashReport.h"
 #include "support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/services/CrashReport.h"
+#include "engine/services/detail/CrashReport.h"
 
 #include <cerrno>
 #include <csignal>
