@@ -3,19 +3,21 @@
 // file that is replaced atomically on Save().
 
 #include <filesystem>
+#include <memory>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
 class PreferenceStore {
 public:
     // An empty store in memory that never touches the disk (tests).
-    PreferenceStore() = default;
+    PreferenceStore();
     // A store backed by `file`; reads it at once. An unreadable file logs a warning and is set
     // aside as "<file>.bad" so that the next Save() does not lose what a person could still recover.
     explicit PreferenceStore(std::filesystem::path file);
+    ~PreferenceStore();
+    PreferenceStore(PreferenceStore&&) noexcept;
+    PreferenceStore& operator=(PreferenceStore&&) noexcept;
 
     bool HasKey(const std::string& key) const;
     int GetInt(const std::string& key, int fallback = 0) const;       // fallback when absent or not an int
@@ -30,8 +32,9 @@ public:
     bool Save();
 
 private:
+    struct Values; // the JSON document, kept out of this header: most of the game includes it
     std::filesystem::path m_file;
-    nlohmann::json m_values = nlohmann::json::object();
+    std::unique_ptr<Values> m_values;
     bool m_changed = false;
 };
 

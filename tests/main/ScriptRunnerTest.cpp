@@ -12,6 +12,7 @@
 
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
