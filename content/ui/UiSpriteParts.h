@@ -1,7 +1,7 @@
 #pragma once
 // The parts of MakeUiSprites(), one source file each: every function fills its own members.
 
-#include "content/ui/SdfShape.h"
+#include "content/paint/Shape.h"
 #include "content/ui/UiSprites.h"
 
 namespace content {
@@ -12,6 +12,6 @@ void DrawIcons(UiSprites& sprites);  // mission icons and the white button icons
 void DrawMascot(UiSprites& sprites); // the cover's smiling tooth
 
 // A molar seen from the front, crown up, about `height` pixels high and 0.7 of that wide.
-sdf::Shape ToothSilhouette(glm::vec2 centre, float height);
+paint::Shape ToothSilhouette(glm::vec2 centre, float height);
 
 } // namespace content

@@ -1,35 +1,40 @@
-#include "content/ui/SdfShape.h"
+#include "content/paint/Shape.h"
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
-namespace content::sdf {
+namespace content::paint {
 
 namespace {
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
-float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+// From the nearest point of the segment a-b to p.
+glm::vec2 FromSegment(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     const glm::vec2 ab = b - a, ap = p - a;
     const float along =
         glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(ap, ab) / glm::dot(ab, ab), 0.f, 1.f) : 0.f;
-    return glm::length(ap - ab * along);
+    return ap - ab * along;
 }
 
+// The nearest edge gives the distance; the edges crossed by the ray along +x give the side.
 float PolygonDistance(glm::vec2 p, const std::vector<glm::vec2>& v) {
-    float nearest = glm::length(p - v[0]);
-    bool inside = false;
+    float nearest = glm::dot(p - v[0], p - v[0]);
+    float sign = 1;
     for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
-        nearest = std::min(nearest, SegmentDistance(p, v[j], v[i]));
-        // Even-odd crossing test along +x.
-        if ((v[i].y > p.y) != (v[j].y > p.y) &&
-            p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x)
-            inside = !inside;
+        const glm::vec2 b = FromSegment(p, v[i], v[j]);
+        nearest = std::min(nearest, glm::dot(b, b));
+        const glm::vec2 e = v[j] - v[i], w = p - v[i];
+        const bool up = p.y >= v[i].y;
+        const bool down = p.y < v[j].y;
+        const bool left = e.x * w.y > e.y * w.x;
+        if ((up && down && left) || (!up && !down && !left)) sign = -sign;
     }
-    return inside ? -nearest : nearest;
+    return sign * std::sqrt(nearest);
 }
 
 // `angle` brought into [from, from + 2 pi).
@@ -39,6 +44,15 @@ float Unwrap(float angle, float from) {
 
 glm::vec2 OnCircle(glm::vec2 centre, float radius, float angle) {
     return centre + radius * glm::vec2(std::cos(angle), std::sin(angle));
+}
+
+// The classic heart outline in a unit frame: the tip at (0, 0), the lobes up to y = 1.
+float HeartDistance(glm::vec2 p) {
+    p.x = std::abs(p.x);
+    if (p.y + p.x > 1.f) return glm::length(p - glm::vec2(0.25f, 0.75f)) - std::sqrt(2.f) / 4.f;
+    const float toTop = glm::dot(p - glm::vec2(0.f, 1.f), p - glm::vec2(0.f, 1.f));
+    const glm::vec2 toAxis = p - 0.5f * std::max(p.x + p.y, 0.f);
+    return std::sqrt(std::min(toTop, glm::dot(toAxis, toAxis))) * (p.x > p.y ? 1.f : -1.f);
 }
 
 } // namespace
@@ -69,17 +83,17 @@ Shape Box(glm::vec2 centre, glm::vec2 halfSize, float corner) {
 }
 
 Shape Capsule(glm::vec2 from, glm::vec2 to, float radius) {
-    return {[=](glm::vec2 p) { return SegmentDistance(p, from, to) - radius; }, glm::min(from, to) - radius,
-            glm::max(from, to) + radius};
+    return {[=](glm::vec2 p) { return glm::length(FromSegment(p, from, to)) - radius; },
+            glm::min(from, to) - radius, glm::max(from, to) + radius};
 }
 
 Shape Polygon(std::vector<glm::vec2> points) {
-    glm::vec2 lo(points.empty() ? glm::vec2(0.f) : points[0]), hi = lo;
+    if (points.size() < 3) return {[](glm::vec2) { return std::numeric_limits<float>::infinity(); }};
+    glm::vec2 lo = points[0], hi = lo;
     for (const glm::vec2& p : points) {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
-    if (points.size() < 3) return {[](glm::vec2) { return 1e9f; }, lo, hi};
     return {[v = std::move(points)](glm::vec2 p) { return PolygonDistance(p, v); }, lo, hi};
 }
 
@@ -105,6 +119,14 @@ Shape Arc(glm::vec2 centre, float radius, float width, float from, float to) {
                 return std::min(glm::length(p - a), glm::length(p - b)) - width / 2;
             },
             centre - outer, centre + outer};
+}
+
+Shape Heart(glm::vec2 centre, float size) {
+    // The unit heart is about 1.2 wide and 1.1 high with its tip at the origin.
+    const float scale = size / 1.15f;
+    const glm::vec2 tip = centre - glm::vec2(0.f, 0.48f * size);
+    return {[=](glm::vec2 p) { return HeartDistance((p - tip) / scale) * scale; }, centre - 0.62f * size,
+            centre + 0.62f * size};
 }
 
 Shape Grown(Shape shape, float by) {
@@ -159,4 +181,4 @@ Shape Rotated(Shape shape, glm::vec2 pivot, float radians) {
             lo, hi};
 }
 
-} // namespace content::sdf
+} // namespace content::paint
