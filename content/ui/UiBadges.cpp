@@ -14,10 +14,6 @@ using engine::Color;
 using glm::vec2;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-engine::Sprite Plain(const paint::Canvas& canvas, const char* name) {
-    return {canvas.Texture(name), glm::vec4(0.f)};
-}
-
 paint::Shape StarShape() {
     return paint::Grown(paint::Star({64, 60}, 46, 21, 5), 5); // grown: rounded tips
 }
@@ -32,7 +28,7 @@ engine::Sprite StarSprite() {
     canvas.Paint(paint::Intersect(paint::Grown(star, -4), paint::Box({64, 92}, {64, 28})),
                  Color(1, 1, 1, 0.28f));
     canvas.Paint(paint::Circle({46, 80}, 5.5f), Color(1, 1, 1, 0.85f));
-    return Plain(canvas, "UiStar");
+    return SpriteOf(canvas, "UiStar");
 }
 
 engine::Sprite StarSlotSprite() {
@@ -40,7 +36,7 @@ engine::Sprite StarSlotSprite() {
     const paint::Shape star = StarShape();
     canvas.Paint(paint::Grown(star, 6), palette::WithAlpha(palette::kDeepTeal, 0.35f));
     canvas.Paint(star, palette::WithAlpha(palette::kDeepTeal, 0.45f));
-    return Plain(canvas, "UiStarSlot");
+    return SpriteOf(canvas, "UiStarSlot");
 }
 
 engine::Sprite CrossSprite() {
@@ -51,7 +47,7 @@ engine::Sprite CrossSprite() {
     canvas.Paint(paint::Grown(cross, 7), palette::kWhite);
     canvas.Paint(cross,
                  paint::VerticalGradient(30, Color(0.82f, 0.12f, 0.16f), 98, Color(1.f, 0.36f, 0.36f)));
-    return Plain(canvas, "UiCross");
+    return SpriteOf(canvas, "UiCross");
 }
 
 engine::Sprite CoinSprite() {
@@ -69,7 +65,7 @@ engine::Sprite CoinSprite() {
     canvas.Paint(tooth, Color(1.f, 0.93f, 0.55f));
     canvas.Paint(paint::Arc(c + vec2(0, 3), 45, 5, 0.6f * kPi, 0.9f * kPi), Color(1, 1, 1, 0.8f));
     canvas.Paint(paint::Circle(c + vec2(-26, 32), 4), Color(1, 1, 1, 0.9f));
-    return Plain(canvas, "UiCoin");
+    return SpriteOf(canvas, "UiCoin");
 }
 
 engine::Sprite SpinnerSprite() {
@@ -83,7 +79,7 @@ engine::Sprite SpinnerSprite() {
         canvas.Paint(paint::Circle(vec2(64) + 46.f * vec2(std::cos(angle), std::sin(angle)), 7 + 6 * t),
                      Color(1, 1, 1, 0.2f + 0.8f * t));
     }
-    return Plain(canvas, "UiSpinner");
+    return SpriteOf(canvas, "UiSpinner");
 }
 
 } // namespace

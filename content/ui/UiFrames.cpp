@@ -20,21 +20,13 @@ Color Grey(float level, float alpha = 1) {
     return {level, level, level, alpha};
 }
 
-engine::Sprite Sliced(const paint::Canvas& canvas, const char* name, glm::vec4 border) {
-    return {canvas.Texture(name), border};
-}
-
-engine::Sprite Plain(const paint::Canvas& canvas, const char* name) {
-    return {canvas.Texture(name), glm::vec4(0.f)};
-}
-
 engine::Sprite Panel() {
     paint::Canvas canvas(192, 192);
     const paint::Shape body = paint::Box({96, 102}, {76, 74}, 48);
     canvas.PaintSoft(paint::Moved(body, {0, -8}), 12, palette::kShade);
     canvas.Paint(body, Grey(0.84f));
     canvas.Paint(paint::Box({96, 105}, {76, 71}, 48), Grey(1.f)); // a thin shaded lip at the bottom
-    return Sliced(canvas, "UiPanel", {72, 80, 72, 68});
+    return SpriteOf(canvas, "UiPanel", {72, 80, 72, 68});
 }
 
 engine::Sprite Button() {
@@ -46,7 +38,7 @@ engine::Sprite Button() {
                  paint::VerticalGradient(32, Grey(0.80f), 152, Grey(0.93f)));
     canvas.Paint(paint::Box({80, 131}, {54, 13}, 13),
                  paint::VerticalGradient(118, Grey(1, 0.25f), 144, Grey(1, 0.85f)));
-    return Sliced(canvas, "UiButton", {56, 72, 56, 50});
+    return SpriteOf(canvas, "UiButton", {56, 72, 56, 50});
 }
 
 engine::Sprite RoundButton() {
@@ -56,13 +48,13 @@ engine::Sprite RoundButton() {
     canvas.Paint(paint::Circle({80, 90}, 64), paint::VerticalGradient(26, Grey(0.80f), 154, Grey(0.94f)));
     canvas.Paint(paint::Box({80, 126}, {38, 16}, 16),
                  paint::VerticalGradient(110, Grey(1, 0.2f), 142, Grey(1, 0.85f)));
-    return Plain(canvas, "UiRoundButton");
+    return SpriteOf(canvas, "UiRoundButton");
 }
 
 engine::Sprite Pill() {
     paint::Canvas canvas(96, 96);
     canvas.Paint(paint::Circle({48, 48}, 46), Grey(1));
-    return Sliced(canvas, "UiPill", {46, 46, 46, 46});
+    return SpriteOf(canvas, "UiPill", {46, 46, 46, 46});
 }
 
 engine::Sprite GaugeFrame() {
@@ -71,7 +63,7 @@ engine::Sprite GaugeFrame() {
     canvas.Paint(paint::Box({64, 32}, {55, 23}, 23), palette::WithAlpha(palette::kDeepTeal, 0.85f));
     canvas.Paint(paint::Intersect(paint::Box({64, 32}, {55, 23}, 23), paint::Box({64, 52}, {64, 6})),
                  Color(0, 0, 0, 0.25f)); // the track's inner shadow under the rim
-    return Sliced(canvas, "UiGaugeFrame", {32, 31, 32, 31});
+    return SpriteOf(canvas, "UiGaugeFrame", {32, 31, 32, 31});
 }
 
 engine::Sprite GaugeFill() {
@@ -84,7 +76,7 @@ engine::Sprite GaugeFill() {
     });
     canvas.Paint(paint::Intersect(bar, paint::Box({256, 6}, {256, 6})), Color(0, 0.3f, 0.1f, 0.25f));
     canvas.Paint(paint::Box({256, 33}, {240, 6}, 6), Grey(1, 0.5f));
-    return Plain(canvas, "UiGaugeFill");
+    return SpriteOf(canvas, "UiGaugeFill");
 }
 
 engine::Sprite Banner() {
@@ -106,20 +98,20 @@ engine::Sprite Banner() {
     }
     canvas.Paint(band, paint::VerticalGradient(40, Grey(0.82f), 112, Grey(1)));
     canvas.Paint(paint::Box({160, 100}, {104, 6}, 6), Grey(1, 0.45f));
-    return Sliced(canvas, "UiBanner", {80, 0, 80, 0});
+    return SpriteOf(canvas, "UiBanner", {80, 0, 80, 0});
 }
 
 engine::Sprite CircleSprite() {
     paint::Canvas canvas(128, 128);
     canvas.Paint(paint::Circle({64, 64}, 62), Grey(1));
-    return Plain(canvas, "UiCircle");
+    return SpriteOf(canvas, "UiCircle");
 }
 
 engine::Sprite Backdrop() {
     paint::Canvas canvas(4, 256);
     canvas.Paint(paint::Box({2, 128}, {2, 128}),
                  paint::VerticalGradient(0, Color(0.60f, 0.95f, 0.86f), 256, Color(0.16f, 0.72f, 0.76f)));
-    return Plain(canvas, "UiBackdrop");
+    return SpriteOf(canvas, "UiBackdrop");
 }
 
 engine::Sprite Shine() {
@@ -128,7 +120,7 @@ engine::Sprite Shine() {
         const float u = (p.x - 48.f) / 16.f;
         return Grey(1, 0.75f * std::exp(-u * u));
     });
-    return Plain(canvas, "UiShine");
+    return SpriteOf(canvas, "UiShine");
 }
 
 engine::Sprite Sunburst() {
@@ -142,7 +134,7 @@ engine::Sprite Sunburst() {
         const float fade = std::clamp(1.f - r, 0.f, 1.f);
         return Grey(1, edge * fade * fade * 0.9f + 0.25f * fade * fade * fade);
     });
-    return Plain(canvas, "UiSunburst");
+    return SpriteOf(canvas, "UiSunburst");
 }
 
 } // namespace

@@ -17,10 +17,6 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kSize = 128;
 constexpr float kOutline = 5;
 
-engine::Sprite Plain(const paint::Canvas& canvas, const char* name) {
-    return {canvas.Texture(name), glm::vec4(0.f)};
-}
-
 // A mission icon: the outline of all parts, then each part in its colour.
 class FlatIcon {
 public:
@@ -38,7 +34,7 @@ public:
         canvas.Paint(paint::Grown(all, kOutline), palette::kInk);
         for (const Part& part : m_parts)
             canvas.Paint(part.shape, part.colour);
-        return Plain(canvas, name);
+        return SpriteOf(canvas, name);
     }
 
 private:
@@ -130,7 +126,7 @@ engine::Sprite WhiteIcon(const paint::Shape& shape, const char* name) {
     paint::Canvas canvas(kSize, kSize);
     canvas.PaintSoft(paint::Moved(shape, {0, -4}), 3, Color(0, 0, 0, 0.25f));
     canvas.Paint(shape, palette::kWhite);
-    return Plain(canvas, name);
+    return SpriteOf(canvas, name);
 }
 
 paint::Shape GearShape() {

@@ -47,7 +47,7 @@ void DrawMascot(UiSprites& sprites) {
     canvas.Paint(paint::Star({276, 272}, 24, 6, 4), palette::kYellow);
     canvas.Paint(paint::Star({44, 236}, 15, 4, 4, 0.25f * kPi), palette::kYellow);
     canvas.Paint(paint::Star({282, 120}, 11, 3, 4), palette::kWhite);
-    sprites.mascot = {canvas.Texture("UiMascot"), glm::vec4(0.f)};
+    sprites.mascot = SpriteOf(canvas, "UiMascot");
 }
 
 } // namespace content

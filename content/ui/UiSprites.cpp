@@ -4,6 +4,10 @@
 
 namespace content {
 
+engine::Sprite SpriteOf(const paint::Canvas& canvas, const char* name, glm::vec4 border) {
+    return {canvas.Texture(name), border};
+}
+
 UiSprites MakeUiSprites() {
     UiSprites sprites;
     DrawFrames(sprites);
