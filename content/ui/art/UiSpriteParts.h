@@ -2,7 +2,7 @@
 // The parts of MakeUiSprites(), one source file each: every function fills its own members.
 
 #include "content/paint/Canvas.h"
-#include "content/ui/UiSprites.h"
+#include "content/ui/art/UiSprites.h"
 
 namespace content {
 

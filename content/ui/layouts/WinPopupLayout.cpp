@@ -1,9 +1,9 @@
 // The win popup: rays turning behind the "Well done!" ribbon, the stars in their slots, the before
 // and after pictures side by side, the counted gold and CONTINUE, which closes the popup.
-#include "content/ui/PopupFrame.h"
-#include "content/ui/ScreenLayouts.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/PopupFrame.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
 #include "engine/ui/RawImage.h"
 
 #include <array>

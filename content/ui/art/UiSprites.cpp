@@ -1,6 +1,6 @@
-#include "content/ui/UiSprites.h"
+#include "content/ui/art/UiSprites.h"
 
-#include "content/ui/UiSpriteParts.h"
+#include "content/ui/art/UiSpriteParts.h"
 
 namespace content {
 

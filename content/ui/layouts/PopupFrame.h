@@ -3,9 +3,9 @@
 // with a dim that stops the pointer, the white window with a title ribbon across its top edge, and
 // the opening pop. Content is laid out in the window.
 
-#include "content/ui/PopupOpening.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiSprites.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/art/UiSprites.h"
+#include "content/ui/motion/PopupOpening.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Color.h"
 #include "game/ui/PushButton.h"

@@ -2,11 +2,11 @@
 // bar (level, the mission card with its icon, gauge and stars), the coins, the client banners under
 // the card, the miniature at the bottom left and the NEXT button at the bottom. Only the button
 // catches the pointer; drags anywhere else reach the play area.
-#include "content/ui/AnimatorRewind.h"
-#include "content/ui/ScreenLayouts.h"
-#include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
+#include "content/ui/motion/AnimatorRewind.h"
+#include "content/ui/motion/UiMotion.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"

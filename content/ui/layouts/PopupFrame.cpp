@@ -1,8 +1,8 @@
-#include "content/ui/PopupFrame.h"
+#include "content/ui/layouts/PopupFrame.h"
 
-#include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/UiWidgets.h"
+#include "content/ui/motion/UiMotion.h"
 
 #include <algorithm>
 

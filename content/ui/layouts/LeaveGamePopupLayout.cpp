@@ -1,8 +1,8 @@
 // The quit confirmation: the question, YES to leave and NO, which declines and closes.
-#include "content/ui/PopupFrame.h"
-#include "content/ui/ScreenLayouts.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/PopupFrame.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
 
 namespace content {
 

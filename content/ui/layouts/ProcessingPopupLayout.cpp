@@ -1,8 +1,8 @@
 // The processing overlay: a dim over everything and a card with a turning indicator and the message.
-#include "content/ui/ScreenLayouts.h"
-#include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
+#include "content/ui/motion/UiMotion.h"
 
 namespace content {
 

@@ -1,9 +1,9 @@
 // The main menu: settings at the top left, the coins at the top right, the level on a ribbon below
 // them, the shop on the left and the big START at the bottom; the patient in the chair stays in
 // view between them. The cover, last so that it lies over everything, shows the game's name.
-#include "content/ui/ScreenLayouts.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The screens' pictures: each one made, of its size, painted where it should be (an opaque middle,
 // or a hole there for the ring-like icons), the 9-slice borders inside the picture, the tintable
 // frames grey, and all of it without a logged problem.
-#include "content/ui/UiSprites.h"
+#include "content/ui/art/UiSprites.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "content/ui/PopupOpening.h"
+#include "content/ui/motion/PopupOpening.h"
 
 #include "engine/core/Object.h"
 #include "engine/tween/TransformTweens.h"

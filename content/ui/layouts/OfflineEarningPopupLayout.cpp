@@ -1,10 +1,10 @@
 // The offline earning popup: what the clinic earned while the game was closed, a big coin in turning
 // rays, the amount and COLLECT. The back key does not close it and it has no close button.
-#include "content/ui/PopupFrame.h"
-#include "content/ui/ScreenLayouts.h"
-#include "content/ui/UiMotion.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/PopupFrame.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
+#include "content/ui/motion/UiMotion.h"
 
 namespace content {
 

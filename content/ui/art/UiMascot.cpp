@@ -1,7 +1,7 @@
 // The cover's mascot, a smiling tooth, and the tooth silhouette the coin and the icons share.
 #include "content/paint/Canvas.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiSpriteParts.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/art/UiSpriteParts.h"
 
 #include <numbers>
 

@@ -1,9 +1,9 @@
 // The settings popup: one wide button switches the vibrations and shows the setting on its label;
 // the round cross closes.
-#include "content/ui/PopupFrame.h"
-#include "content/ui/ScreenLayouts.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiWidgets.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/PopupFrame.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
 
 namespace content {
 

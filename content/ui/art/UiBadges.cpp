@@ -1,7 +1,7 @@
 // The badges of the screens: stars, the cross over a lost star, the coin and the busy indicator.
 #include "content/paint/Canvas.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiSpriteParts.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/art/UiSpriteParts.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,8 +1,8 @@
 // The icons: the five missions in flat colours with a dark outline (they sit on a white card), and
 // white pictograms with a soft shadow for the coloured buttons.
 #include "content/paint/Canvas.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiSpriteParts.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/art/UiSpriteParts.h"
 
 #include <cmath>
 #include <numbers>

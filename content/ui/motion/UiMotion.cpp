@@ -1,4 +1,4 @@
-#include "content/ui/UiMotion.h"
+#include "content/ui/motion/UiMotion.h"
 
 #include "engine/tween/Tweens.h"
 

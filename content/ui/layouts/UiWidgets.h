@@ -4,8 +4,8 @@
 // backgrounds that must stop the pointer are ray-cast targets; every other picture and label lets
 // the pointer through.
 
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiSprites.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/art/UiSprites.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Color.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,6 @@
-#include "content/ui/UiWidgets.h"
+#include "content/ui/layouts/UiWidgets.h"
 
-#include "content/ui/UiPalette.h"
+#include "content/ui/art/UiPalette.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

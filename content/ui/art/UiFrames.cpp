@@ -1,8 +1,8 @@
 // The frames of the screens: grey pictures that take their colour from the Image's tint, so one
 // button picture serves every colour of button.
 #include "content/paint/Canvas.h"
-#include "content/ui/UiPalette.h"
-#include "content/ui/UiSpriteParts.h"
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/art/UiSpriteParts.h"
 
 #include <glm/geometric.hpp>
 

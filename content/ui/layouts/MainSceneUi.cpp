@@ -1,7 +1,7 @@
-#include "content/ui/MainSceneUi.h"
+#include "content/ui/layouts/MainSceneUi.h"
 
 #include "content/audio/GameSounds.h"
-#include "content/ui/ScreenLayouts.h"
+#include "content/ui/layouts/ScreenLayouts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "content/ui/AnimatorRewind.h"
+#include "content/ui/motion/AnimatorRewind.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 // a child of the UI canvas, with every scene reference of its component filled, and returns the
 // component; the UI manager registers it (MainSceneUi.h).
 
-#include "content/ui/UiSprites.h"
+#include "content/ui/art/UiSprites.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "game/screens/GamePanel.h"
