@@ -1,4 +1,4 @@
-#include "content/SkinCatalogue.h"
+#include "content/catalogue/SkinCatalogue.h"
 
 #include "content/catalogue/PrintMotifs.h"
 
