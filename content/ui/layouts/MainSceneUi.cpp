@@ -39,7 +39,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
     // the sides, and the layout stays whole on both.
     canvas.AddComponent<engine::Canvas>().matchWidthOrHeight = 0.5f;
     auto& ui = canvas.AddComponent<Tandor::Scene::MainScene::UI::MainSceneUIManager>();
-    ui.m_panels = {&BuildMainPanelLayout(canvas, sprites), &BuildGamePanelLayout(canvas, sprites, pictures)};
+    auto& menu = BuildMainPanelLayout(canvas, sprites);
+    ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures)};
     ui.m_popups = {
         &BuildWinPopupLayout(canvas, sprites, pictures), &BuildSettingsPopupLayout(canvas, sprites),
         &BuildOfflineEarningPopupLayout(canvas, sprites), &BuildLeaveGamePopupLayout(canvas, sprites)};
@@ -47,7 +48,9 @@ void BuildMainSceneUi(engine::Scene& scene) {
 
     BuildUiSounds(scene);
     engine::Object& controller = scene.CreateObject("MainSceneManager");
-    controller.AddComponent<Tandor::Scene::MainScene::MainSceneManager>().m_UIManager = &ui;
+    auto& manager = controller.AddComponent<Tandor::Scene::MainScene::MainSceneManager>();
+    manager.m_UIManager = &ui;
+    manager.m_openingPanel = &menu;
 }
 
 } // namespace content

@@ -1,6 +1,6 @@
 #pragma once
 // The main scene's UI: the canvas with the UI manager and every panel and popup, the scene
-// controller, and the UI sounds with the buttons' click.
+// controller, which opens the main menu first, and the UI sounds with the buttons' click.
 
 namespace engine {
 class Scene;

@@ -155,6 +155,8 @@ TEST_F(MainSceneUiTest, ControllerSoundsAndPicturesAreWired) {
     auto* controller = dynamic_cast<Tandor::Scene::MainScene::MainSceneManager*>(ui->sceneManager());
     ASSERT_NE(controller, nullptr) << "the scene controller has not found the UI manager";
     EXPECT_EQ(controller->UI(), ui);
+    EXPECT_EQ(controller->m_openingPanel.Get(), ui->GetPanel<MainPanel>()) << "the game opens on its menu";
+    EXPECT_EQ(ui->rootPanel(), ui->GetPanel<MainPanel>());
     EXPECT_NE(ui->canvas(), nullptr);
     ASSERT_NE(Tandor::UI::UISounds::singleton(), nullptr);
     const engine::AudioSource* click = Tandor::UI::UISounds::singleton()->m_clicSound.Get();
