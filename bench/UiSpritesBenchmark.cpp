@@ -1,6 +1,6 @@
 // Cost of drawing every picture of the screens, done once per main-scene build (aim: well under
 // 30 ms in an optimised build).
-#include "content/ui/UiSprites.h"
+#include "content/ui/art/UiSprites.h"
 
 #include <benchmark/benchmark.h>
 

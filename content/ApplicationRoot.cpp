@@ -1,7 +1,7 @@
 #include "content/ApplicationRoot.h"
 
-#include "content/SkinCatalogue.h"
 #include "content/catalogue/Catalogue.h"
+#include "content/catalogue/SkinCatalogue.h"
 #include "content/teeth/ToothAssets.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"

@@ -2,7 +2,7 @@
 
 #include "content/ApplicationRoot.h"
 #include "content/scene/GameplayScene.h"
-#include "content/ui/MainSceneUi.h"
+#include "content/ui/layouts/MainSceneUi.h"
 #include "engine/core/World.h"
 
 namespace content {

@@ -1,6 +1,6 @@
 #include "content/catalogue/Backgrounds.h"
 
-#include "content/catalogue/PrintCanvas.h"
+#include "content/paint/Canvas.h"
 #include "content/teeth/TextureNoise.h"
 
 #include <glm/glm.hpp>
@@ -13,7 +13,8 @@ namespace content {
 namespace {
 
 constexpr int kWidth = 64;
-constexpr int kHeight = 128; // portrait, like the screen
+constexpr int kHeight = 128;                                  // portrait, like the screen
+constexpr float kTall = static_cast<float>(kHeight) / kWidth; // the height in widths
 constexpr int kBubbles = 9;
 
 struct Wall {
@@ -29,23 +30,16 @@ constexpr std::array<Wall, 4> kWalls{{
     {"Peach", {1.00f, 0.94f, 0.86f}, {0.98f, 0.72f, 0.62f}},
 }};
 
-engine::Color Mix(engine::Color a, engine::Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1.f};
-}
-
 std::shared_ptr<engine::Material> MakeWall(const Wall& wall, std::uint32_t seed) {
-    PrintCanvas canvas(kWidth, kHeight);
-    canvas.Fill([&](glm::vec2 uv) { return Mix(wall.bottom, wall.top, glm::smoothstep(0.f, 1.f, uv.y)); });
+    paint::Canvas canvas(kWidth, kHeight, kWidth); // 1 across, kTall up
+    canvas.Fill([&](glm::vec2 p) {
+        return paint::Mix(wall.bottom, wall.top, glm::smoothstep(0.f, 1.f, p.y / kTall));
+    });
     const TextureNoise noise(seed);
     for (int i = 0; i < kBubbles; ++i) {
-        const glm::vec2 centre(noise.Random(3 * i), 0.1f + 0.85f * noise.Random(3 * i + 1));
+        const glm::vec2 centre(noise.Random(3 * i), (0.1f + 0.85f * noise.Random(3 * i + 1)) * kTall);
         const float radius = 0.04f + 0.08f * noise.Random(3 * i + 2);
-        // In uv units the wall is twice as tall as wide: squash the circles back to round.
-        PrintShape bubble = Circle(centre, radius);
-        bubble.distance = [centre, radius](glm::vec2 uv) {
-            return glm::length((uv - centre) * glm::vec2(1.f, 2.f)) - radius;
-        };
-        canvas.Paint(bubble, engine::Color(1, 1, 1, 0.18f));
+        canvas.Paint(paint::Circle(centre, radius), engine::Color(1, 1, 1, 0.18f));
     }
     auto material = std::make_shared<engine::Material>("Background");
     material->name = std::string("Background") + wall.name;

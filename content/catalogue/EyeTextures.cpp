@@ -1,6 +1,6 @@
 #include "content/catalogue/EyeTextures.h"
 
-#include "content/catalogue/PrintCanvas.h"
+#include "content/paint/Canvas.h"
 
 #include <glm/glm.hpp>
 
@@ -34,25 +34,25 @@ engine::Color Scaled(engine::Color c, float k) {
 }
 
 std::shared_ptr<engine::Texture2D> MakeEye(const Iris& iris) {
-    PrintCanvas canvas(kEyeTextureSize, kEyeTextureSize);
+    paint::Canvas canvas(kEyeTextureSize, kEyeTextureSize, kEyeTextureSize); // texture coordinates
     // The white shades faintly toward the sides, where the ball turns away.
     canvas.Fill([](glm::vec2 uv) {
         const float shade = 1.f - 0.12f * glm::smoothstep(0.25f, 0.5f, glm::distance(uv, kCentre));
         return engine::Color(shade, shade, std::min(1.f, shade + 0.02f));
     });
     // The iris: a dark rim, fine radial streaks and a lighter ring round the pupil.
-    canvas.Paint(Circle(kCentre, kIrisRadius), [&](glm::vec2 uv) {
+    canvas.Paint(paint::Circle(kCentre, kIrisRadius), [&](glm::vec2 uv) {
         const glm::vec2 d = uv - kCentre;
         const float r = glm::length(d) / kIrisRadius;
         const float streaks = 0.92f + 0.08f * std::sin(28.f * std::atan2(d.y, d.x));
         const float light = glm::mix(1.25f, 0.75f, glm::smoothstep(0.45f, 1.f, r)) * streaks;
         return Scaled(iris.colour, light);
     });
-    canvas.Paint(Ring(kCentre, kIrisRadius, 0.025f), Scaled(iris.colour, 0.45f));
-    canvas.Paint(Circle(kCentre, kPupilRadius), engine::Color(0.07f, 0.06f, 0.08f));
+    canvas.Paint(paint::Ring(kCentre, kIrisRadius, 0.025f), Scaled(iris.colour, 0.45f));
+    canvas.Paint(paint::Circle(kCentre, kPupilRadius), engine::Color(0.07f, 0.06f, 0.08f));
     // Highlights up and to one side, the same on both eyes, so they read as one light.
-    canvas.Paint(Circle(kCentre + glm::vec2(0.07f, 0.08f), 0.055f), engine::Color(1, 1, 1, 0.95f));
-    canvas.Paint(Circle(kCentre + glm::vec2(-0.07f, -0.07f), 0.025f), engine::Color(1, 1, 1, 0.7f));
+    canvas.Paint(paint::Circle(kCentre + glm::vec2(0.07f, 0.08f), 0.055f), engine::Color(1, 1, 1, 0.95f));
+    canvas.Paint(paint::Circle(kCentre + glm::vec2(-0.07f, -0.07f), 0.025f), engine::Color(1, 1, 1, 0.7f));
     return canvas.Texture(std::string("Eye") + iris.name);
 }
 

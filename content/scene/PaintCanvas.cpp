@@ -1,10 +1,12 @@
 #include "content/scene/PaintCanvas.h"
 
-#include "content/catalogue/PrintCanvas.h"
 #include "content/meshes/Quad.h"
+#include "content/paint/Canvas.h"
 #include "content/scene/SceneLayout.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/MeshRenderer.h"
+
+#include <glm/glm.hpp>
 
 namespace content {
 
@@ -16,7 +18,7 @@ constexpr int kBrushTextureSize = 64;
 constexpr float kBrushCore = 0.66f;
 
 std::shared_ptr<engine::Texture2D> MakeBrushTexture() {
-    PrintCanvas canvas(kBrushTextureSize, kBrushTextureSize);
+    paint::Canvas canvas(kBrushTextureSize, kBrushTextureSize, kBrushTextureSize); // texture coordinates
     canvas.Fill([](glm::vec2 uv) {
         const float r = 2.f * glm::distance(uv, glm::vec2(0.5f));
         const float alpha = r <= kBrushCore ? 1.f : 1.f - glm::smoothstep(kBrushCore, 1.f, r);

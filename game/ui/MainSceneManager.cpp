@@ -5,7 +5,6 @@
 #include "engine/services/RateAlertDisplay.h"
 #include "engine/services/RatePrompt.h"
 #include "game/app/ApplicationManager.h"
-#include "game/screens/MainPanel.h"
 
 namespace Tandor::Scene::MainScene {
 
@@ -45,7 +44,7 @@ void MainSceneManager::OnQuit() {
 
 void MainSceneManager::OnStart() {
     if (UI::MainSceneUIManager* manager = UI()) {
-        manager->OpenPanel<UI::MainPanel>(true, false);
+        if (Tandor::UI::AUIPanel* opening = m_openingPanel.Get()) manager->OpenPanel(*opening, true, false);
         HandRatingPopupToPrompt(*manager);
     }
     onSceneReady();

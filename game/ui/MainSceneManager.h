@@ -1,9 +1,11 @@
 #pragma once
-// The main scene's controller: opens the main menu at its first frame, quits through the
-// application root, and is the screens' entry point to rewarded videos and interstitials.
+// The main scene's controller: opens the opening panel as the root at its first frame, quits through
+// the application root, and is the screens' entry point to rewarded videos and interstitials.
 
+#include "engine/core/Ref.h"
 #include "game/app/ads/AdsManagement.h"
 #include "game/ui/ASceneManager.h"
+#include "game/ui/AUIPanel.h"
 #include "game/ui/MainSceneUIManager.h"
 
 #include <functional>
@@ -13,6 +15,9 @@ namespace Tandor::Scene::MainScene {
 
 class MainSceneManager : public ASceneManager {
 public:
+    // Scene reference, set by the content: the panel shown first (the main menu); none opens nothing.
+    engine::Ref<Tandor::UI::AUIPanel> m_openingPanel;
+
     // The UI manager as the main scene's; none when absent or of another class.
     UI::MainSceneUIManager* UI() const override;
 
@@ -31,8 +36,8 @@ public:
     void OnQuit() override;            // quits the application
 
 protected:
-    // Opens MainPanel as the root panel, lets the prompt ask through the rating popup, then raises
-    // onSceneReady.
+    // Opens the opening panel as the root panel, lets the prompt ask through the rating popup, then
+    // raises onSceneReady.
     void OnStart() override;
 
 private:

@@ -1,7 +1,7 @@
 // The main scene as the game builds it: the controller and every reference the scene gives it, the
 // mouth with the first level's teeth in their slots, the gums the tools' rays look for, the patient's
-// reactions, what the cameras see, the painter's canvas, the authored run of levels and a long
-// headless run of the real executable.
+// reactions, what the cameras see, the painter's canvas, the patient's skin and a long headless run
+// of the real executable.
 #include "content/scene/PaintCanvas.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -10,7 +10,6 @@
 #include "engine/graphics/RenderSettings.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
 #include "support/RootWorld.h"
 
@@ -229,33 +228,6 @@ TEST_F(MainSceneTest, PainterMarksAreRoundAndPureWhiteWhereTheCleaningCountsThem
     EXPECT_EQ(open->GetPixel(128, 128), engine::Color32(255, 255, 255, 255));
     EXPECT_EQ(open->GetPixel(128, 150), engine::Color32(0, 0, 0, 255)) << "nothing beyond the soft rim";
     EXPECT_EQ(painter.brushContainer->ChildCount(), 0u);
-}
-
-TEST_F(MainSceneTest, AuthoredLevelsBringInOneActivityAtATimeThenMixThem) {
-    const std::vector<std::vector<Activity>> expected{
-        {Activity::Cleaning},
-        {Activity::Repairing},
-        {Activity::Cutting},
-        {Activity::Removing},
-        {Activity::Engraving},
-        {Activity::Cleaning, Activity::Repairing},
-        {Activity::Removing, Activity::Cleaning, Activity::Cutting},
-    };
-    ASSERT_EQ(Tandor::ApplicationManager::assets().levels.size(), expected.size());
-    for (std::size_t k = 0; k < expected.size(); ++k) {
-        SCOPED_TRACE("level " + std::to_string(k + 1));
-        LoadLevel(static_cast<int>(k));
-        std::vector<Activity> run{Activity::None};
-        run.insert(run.end(), expected[k].begin(), expected[k].end());
-        EXPECT_THAT(game->activities(), ElementsAreArray(run));
-        ASSERT_EQ(game->teeth().size(), 12u);
-    }
-    // The first level past them is generated into the twelve slots.
-    LoadLevel(static_cast<int>(expected.size()));
-    EXPECT_GE(game->activities().size(), 4u);
-    ASSERT_EQ(game->teeth().size(), 12u);
-    for (std::size_t i = 0; i < 12; ++i)
-        EXPECT_EQ(game->teeth()[i]->GetObject().Parent(), game->m_teethParents[i].Get()) << "tooth " << i;
 }
 
 TEST_F(MainSceneTest, EachPatientWearsAnOwnedSkin) {

@@ -148,6 +148,7 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     engine::Object& sceneObject = scene.CreateObject("MainSceneManager");
     sceneManager = &sceneObject.AddComponent<Tandor::Scene::MainScene::MainSceneManager>();
     sceneManager->m_UIManager = ui;
+    sceneManager->m_openingPanel = mainPanel;
 }
 
 void ScreensWorld::BuildMainPanel(engine::Object& canvas) {

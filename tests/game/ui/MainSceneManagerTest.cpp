@@ -38,6 +38,7 @@ struct ScriptedAds : engine::AdProvider {
     }
 };
 
+struct OtherPanel : Tandor::UI::AUIPanel {}; // registered first, opened by no one
 struct OtherPopup : Tandor::UI::AUIPopup {};
 struct RatingLike : Tandor::UI::AUIPopup {}; // carries the prompt's alert display
 
@@ -50,8 +51,9 @@ protected:
         auto& canvas = scene.CreateChild("canvas");
         canvas.AddComponent<engine::Canvas>();
         ui = &canvas.AddComponent<MainSceneUIManager>();
+        other = &canvas.CreateChild("other panel").AddComponent<OtherPanel>();
         menu = &canvas.CreateChild("main menu").AddComponent<MainPanel>();
-        ui->m_panels = {menu};
+        ui->m_panels = {other, menu};
         auto& rating = canvas.CreateChild("rating");
         alert = &rating.AddComponent<engine::RateAlertDisplay>();
         ui->m_popups = {&canvas.CreateChild("other").AddComponent<OtherPopup>(),
@@ -59,6 +61,7 @@ protected:
         prompt = &scene.AddComponent<engine::RatePrompt>();
         manager = &scene.AddComponent<MainSceneManager>();
         manager->m_UIManager = ui;
+        manager->m_openingPanel = menu; // as the content sets it
         readyId = Tandor::Scene::ASceneManager::onSceneReady.Add([this] {
             ++ready;
             menuShownWhenReady = menu->GetObject().ActiveSelf();
@@ -69,6 +72,7 @@ protected:
 
     testing_support::GameWorld game;
     MainSceneUIManager* ui = nullptr;
+    OtherPanel* other = nullptr;
     MainPanel* menu = nullptr;
     MainSceneManager* manager = nullptr;
     engine::RateAlertDisplay* alert = nullptr;
@@ -91,6 +95,7 @@ TEST_F(MainSceneManagerTest, TheFirstFrameOpensTheMainMenuAsRootThenTheSceneIsRe
     EXPECT_TRUE(menuShownWhenReady);
     EXPECT_EQ(ui->currentPanel(), menu);
     EXPECT_EQ(ui->rootPanel(), menu);
+    EXPECT_FALSE(other->GetObject().ActiveSelf());
     game.Step(10);
     EXPECT_EQ(ready, 1);
 }

@@ -1,0 +1,56 @@
+#include "content/ui/layouts/MainSceneUi.h"
+
+#include "content/audio/GameSounds.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "game/gameplay/GameManager.h"
+#include "game/ui/MainSceneManager.h"
+#include "game/ui/MainSceneUIManager.h"
+#include "game/ui/UISounds.h"
+
+namespace content {
+
+namespace {
+
+LevelPictures FindLevelPictures(const engine::Scene& scene) {
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        if (const auto* game = scene.Root(i).GetComponent<Tandor::GameManager>())
+            return {.before = game->m_beforeRT, .after = game->m_afterRT};
+    return {};
+}
+
+void BuildUiSounds(engine::Scene& scene) {
+    engine::Object& object = scene.CreateObject("UISounds");
+    auto& click =
+        object.AddComponent<engine::AudioSource>(engine::AudioSource::Definition{.clip = MakeClickSound()});
+    object.AddComponent<Tandor::UI::UISounds>().m_clicSound = &click;
+}
+
+} // namespace
+
+void BuildMainSceneUi(engine::Scene& scene) {
+    const UiSprites sprites = MakeUiSprites();
+    const LevelPictures pictures = FindLevelPictures(scene);
+
+    engine::Object& canvas = scene.CreateObject("Canvas");
+    // Between width and height: a taller phone gains room at the top and bottom, a wider screen at
+    // the sides, and the layout stays whole on both.
+    canvas.AddComponent<engine::Canvas>().matchWidthOrHeight = 0.5f;
+    auto& ui = canvas.AddComponent<Tandor::Scene::MainScene::UI::MainSceneUIManager>();
+    auto& menu = BuildMainPanelLayout(canvas, sprites);
+    ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures)};
+    ui.m_popups = {
+        &BuildWinPopupLayout(canvas, sprites, pictures), &BuildSettingsPopupLayout(canvas, sprites),
+        &BuildOfflineEarningPopupLayout(canvas, sprites), &BuildLeaveGamePopupLayout(canvas, sprites)};
+    ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
+
+    BuildUiSounds(scene);
+    engine::Object& controller = scene.CreateObject("MainSceneManager");
+    auto& manager = controller.AddComponent<Tandor::Scene::MainScene::MainSceneManager>();
+    manager.m_UIManager = &ui;
+    manager.m_openingPanel = &menu;
+}
+
+} // namespace content

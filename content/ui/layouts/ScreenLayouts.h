@@ -1,0 +1,47 @@
+#pragma once
+// The layouts of the main scene's screens, one source file each. Every builder makes its screen as
+// a child of the UI canvas, with every scene reference of its component filled, and returns the
+// component; the UI manager registers it (MainSceneUi.h).
+
+#include "content/ui/art/UiSprites.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Texture2D.h"
+#include "game/screens/GamePanel.h"
+#include "game/screens/MainPanel.h"
+#include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/SettingsPopup.h"
+#include "game/screens/WinPopup.h"
+#include "game/ui/LeaveGamePopup.h"
+#include "game/ui/ProcessingPopup.h"
+
+#include <memory>
+
+namespace content {
+
+// The level run's pictures, shown by the HUD's miniature and the win popup; none: plain cards.
+struct LevelPictures {
+    std::shared_ptr<engine::Texture2D> before;
+    std::shared_ptr<engine::Texture2D> after;
+};
+
+// The main menu, with the cover over everything until the start-up splash is over.
+Tandor::Scene::MainScene::UI::MainPanel& BuildMainPanelLayout(engine::Object& canvas,
+                                                              const UiSprites& sprites);
+// The HUD: the middle of the screen is left to the scene.
+Tandor::Scene::MainScene::UI::GamePanel&
+BuildGamePanelLayout(engine::Object& canvas, const UiSprites& sprites, const LevelPictures& pictures);
+// Its CONTINUE button is the close button; its opening pop ends by counting the gold.
+Tandor::Scene::MainScene::UI::WinPopup& BuildWinPopupLayout(engine::Object& canvas, const UiSprites& sprites,
+                                                            const LevelPictures& pictures);
+Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas,
+                                                                      const UiSprites& sprites);
+// YES accepts; NO declines and closes.
+Tandor::Scene::MainScene::UI::LeaveGamePopup& BuildLeaveGamePopupLayout(engine::Object& canvas,
+                                                                        const UiSprites& sprites);
+// Its video button has no action, so it is built hidden.
+Tandor::Scene::MainScene::UI::OfflineEarningPopup& BuildOfflineEarningPopupLayout(engine::Object& canvas,
+                                                                                  const UiSprites& sprites);
+// Built hidden: the UI manager shows it.
+Tandor::UI::ProcessingPopup& BuildProcessingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
+
+} // namespace content

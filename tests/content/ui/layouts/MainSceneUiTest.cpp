@@ -1,0 +1,337 @@
+// The main scene's screens as the game builds them: every panel and popup registered with every
+// scene reference filled, every button on screen, big enough and the topmost target under its
+// middle, the texts readable even at their longest, and the layout's own wiring: the win popup's
+// opening ends by counting the gold and CONTINUE closes it, NO closes the quit confirmation, the
+// miniature comes back each time the HUD opens, the busy indicator turns.
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gameplay/GameManager.h"
+#include "game/screens/GamePanel.h"
+#include "game/screens/MainPanel.h"
+#include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/SettingsPopup.h"
+#include "game/screens/WinPopup.h"
+#include "game/ui/LeaveGamePopup.h"
+#include "game/ui/MainSceneManager.h"
+#include "game/ui/MainSceneUIManager.h"
+#include "game/ui/UISounds.h"
+#include "support/RootWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+using Tandor::Activity;
+using Tandor::UI::PushButton;
+using namespace Tandor::Scene::MainScene::UI;
+
+constexpr float kScreenWidth = 1080, kScreenHeight = 1920; // the headless screen: one pixel per canvas unit
+constexpr long long kCoverFrames = 90;                     // the cover leaves 1 s after the splash
+constexpr long long kOpeningFrames = 40;                   // a popup's opening pop is over
+constexpr float kMinButtonHeight = 140, kMinTextSize = 40; // canvas units
+
+class MainSceneUiTest : public testing::Test {
+protected:
+    void SetUp() override {
+        w.Step(kCoverFrames);
+        engine::Scene& scene = w.world->ActiveScene();
+        for (std::size_t i = 0; i < scene.RootCount(); ++i)
+            if (auto* found = scene.Root(i).GetComponent<MainSceneUIManager>()) ui = found;
+        ASSERT_NE(ui, nullptr);
+    }
+
+    void Click(const PushButton& button) {
+        engine::Input& input = engine::Input::Of(*w.world);
+        input.PressPointer(0,
+                           button.GetObject().GetComponent<engine::RectTransform>()->ScreenRect().Center());
+        w.Step();
+        input.ReleasePointer(0);
+        w.Step();
+    }
+
+    testing_support::RootWorld w;
+    MainSceneUIManager* ui = nullptr;
+};
+
+// ---- registration and references -----------------------------------------------------------------
+
+template <class T>
+bool Filled(const engine::Ref<T>& ref) {
+    return static_cast<bool>(ref);
+}
+template <class T>
+bool Filled(const std::vector<engine::Ref<T>>& refs) {
+    return refs.size() == 3 && std::all_of(refs.begin(), refs.end(), [](const auto& r) { return Filled(r); });
+}
+bool Filled(const std::vector<engine::Sprite>& sprites) {
+    return sprites.size() == 5 &&
+           std::all_of(sprites.begin(), sprites.end(), [](const auto& s) { return bool(s); });
+}
+
+struct Reference {
+    std::string screen, field;
+    std::function<bool(const MainSceneUIManager&)> filled;
+};
+
+// A field of the registered screen of class Screen (declared in Screen or a base class).
+template <class Screen, class Owner, class Field>
+Reference Of(const char* screen, const char* field, Field Owner::*member) {
+    return {screen, field, [member](const MainSceneUIManager& manager) {
+                const Screen* found = nullptr;
+                if constexpr (std::is_base_of_v<Tandor::UI::AUIPanel, Screen>)
+                    found = manager.GetPanel<Screen>();
+                else
+                    found = manager.GetPopup<Screen>();
+                return found && Filled(found->*member);
+            }};
+}
+
+TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
+    EXPECT_EQ(ui->m_panels.size(), 2u);
+    EXPECT_EQ(ui->m_popups.size(), 4u);
+    const std::vector<Reference> references = {
+        Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
+        Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
+        Of<MainPanel>("MainPanel", "m_secureSplashScreenImage", &MainPanel::m_secureSplashScreenImage),
+        Of<MainPanel>("MainPanel", "m_startButton", &MainPanel::m_startButton),
+        Of<MainPanel>("MainPanel", "m_shopButton", &MainPanel::m_shopButton),
+        Of<MainPanel>("MainPanel", "m_settingsButton", &MainPanel::m_settingsButton),
+        Of<GamePanel>("GamePanel", "m_topUI", &GamePanel::m_topUI),
+        Of<GamePanel>("GamePanel", "m_miniature", &GamePanel::m_miniature),
+        Of<GamePanel>("GamePanel", "moneyText", &GamePanel::moneyText),
+        Of<GamePanel>("GamePanel", "m_levelText", &GamePanel::m_levelText),
+        Of<GamePanel>("GamePanel", "m_missionText", &GamePanel::m_missionText),
+        Of<GamePanel>("GamePanel", "m_iconMission", &GamePanel::m_iconMission),
+        Of<GamePanel>("GamePanel", "m_iconMissionImage", &GamePanel::m_iconMissionImage),
+        Of<GamePanel>("GamePanel", "m_progressionGauge", &GamePanel::m_progressionGauge),
+        Of<GamePanel>("GamePanel", "m_stars", &GamePanel::m_stars),
+        Of<GamePanel>("GamePanel", "m_starsCross", &GamePanel::m_starsCross),
+        Of<GamePanel>("GamePanel", "m_epicClientAnimation", &GamePanel::m_epicClientAnimation),
+        Of<GamePanel>("GamePanel", "m_rareClientAnimation", &GamePanel::m_rareClientAnimation),
+        Of<GamePanel>("GamePanel", "m_nextToolButton", &GamePanel::m_nextToolButton),
+        Of<GamePanel>("GamePanel", "m_ssFrame", &GamePanel::m_ssFrame),
+        Of<WinPopup>("WinPopup", "m_before", &WinPopup::m_before),
+        Of<WinPopup>("WinPopup", "m_after", &WinPopup::m_after),
+        Of<WinPopup>("WinPopup", "m_stars", &WinPopup::m_stars),
+        Of<WinPopup>("WinPopup", "m_goldText", &WinPopup::m_goldText),
+        Of<WinPopup>("WinPopup", "m_closeButton", &WinPopup::m_closeButton),
+        Of<SettingsPopup>("SettingsPopup", "m_hapticButton", &SettingsPopup::m_hapticButton),
+        Of<SettingsPopup>("SettingsPopup", "m_hapticButtonLabel", &SettingsPopup::m_hapticButtonLabel),
+        Of<SettingsPopup>("SettingsPopup", "m_closeButton", &SettingsPopup::m_closeButton),
+        Of<OfflineEarningPopup>("OfflineEarningPopup", "m_coinGainText",
+                                &OfflineEarningPopup::m_coinGainText),
+        Of<OfflineEarningPopup>("OfflineEarningPopup", "m_collectCoinsButton",
+                                &OfflineEarningPopup::m_collectCoinsButton),
+        Of<OfflineEarningPopup>("OfflineEarningPopup", "m_collectCoinsRewardButton",
+                                &OfflineEarningPopup::m_collectCoinsRewardButton),
+        Of<LeaveGamePopup>("LeaveGamePopup", "m_acceptButton", &LeaveGamePopup::m_acceptButton),
+        Of<LeaveGamePopup>("LeaveGamePopup", "m_declineButton", &LeaveGamePopup::m_declineButton),
+        Of<LeaveGamePopup>("LeaveGamePopup", "m_closeButton", &LeaveGamePopup::m_closeButton),
+        {"ProcessingPopup", "m_message",
+         [](const MainSceneUIManager& m) { return m.m_processingPopup && m.m_processingPopup->m_message; }},
+        {"ProcessingPopup", "m_processIndicator",
+         [](const MainSceneUIManager& m) {
+             return m.m_processingPopup && m.m_processingPopup->m_processIndicator;
+         }},
+    };
+    for (const Reference& r : references)
+        EXPECT_TRUE(r.filled(*ui)) << r.screen << "." << r.field;
+}
+
+TEST_F(MainSceneUiTest, ControllerSoundsAndPicturesAreWired) {
+    auto* controller = dynamic_cast<Tandor::Scene::MainScene::MainSceneManager*>(ui->sceneManager());
+    ASSERT_NE(controller, nullptr) << "the scene controller has not found the UI manager";
+    EXPECT_EQ(controller->UI(), ui);
+    EXPECT_EQ(controller->m_openingPanel.Get(), ui->GetPanel<MainPanel>()) << "the game opens on its menu";
+    EXPECT_EQ(ui->rootPanel(), ui->GetPanel<MainPanel>());
+    EXPECT_NE(ui->canvas(), nullptr);
+    ASSERT_NE(Tandor::UI::UISounds::singleton(), nullptr);
+    const engine::AudioSource* click = Tandor::UI::UISounds::singleton()->m_clicSound.Get();
+    ASSERT_NE(click, nullptr);
+    EXPECT_NE(click->definition.clip, nullptr);
+
+    const Tandor::GameManager& game = *Tandor::GameManager::Instance();
+    const WinPopup& win = *ui->GetPopup<WinPopup>();
+    EXPECT_EQ(win.m_before->texture, game.m_beforeRT);
+    EXPECT_EQ(win.m_after->texture, game.m_afterRT);
+    const auto* miniature =
+        ui->GetPanel<GamePanel>()->m_miniature->GetObject().GetComponentInChildren<engine::RawImage>(true);
+    ASSERT_NE(miniature, nullptr);
+    EXPECT_EQ(miniature->texture, game.m_beforeRT);
+}
+
+TEST_F(MainSceneUiTest, EveryButtonHasTheWidgetParts) {
+    const auto buttons = ui->GetObject().GetComponentsInChildren<PushButton>(true);
+    EXPECT_GE(buttons.size(), 10u);
+    for (const PushButton* button : buttons) {
+        SCOPED_TRACE(button->GetObject().Name());
+        EXPECT_TRUE(button->m_animationTransform && button->m_fadeGroup && button->m_disableImage);
+        EXPECT_TRUE(button->m_text || button->m_icon) << "neither label nor icon";
+        EXPECT_TRUE(button->m_bounceOnClick);
+        EXPECT_TRUE(!button->m_isShining || button->m_shineImage) << "shining without a streak";
+        EXPECT_FALSE(button->m_animationTransform->GetObject().GetComponent<engine::Graphic>() &&
+                     button->m_animationTransform->GetObject().GetComponent<engine::Graphic>()->raycastTarget)
+            << "the squashed part must not be the hit area";
+    }
+}
+
+// ---- on screen -----------------------------------------------------------------------------------
+
+struct ScreenCase {
+    const char* name;
+    std::function<engine::Component*(MainSceneUIManager&)> open; // shows the screen, returns it
+};
+
+const ScreenCase kScreens[] = {
+    {"MainPanel", [](MainSceneUIManager& m) -> engine::Component* { return m.GetPanel<MainPanel>(); }},
+    {"GamePanel",
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* hud = m.OpenPanel<GamePanel>();
+         hud->OnProgressUpdate(1); // brings the NEXT button out
+         return hud;
+     }},
+    {"WinPopup", [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<WinPopup>(); }},
+    {"SettingsPopup",
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<SettingsPopup>(); }},
+    {"OfflineEarningPopup",
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<OfflineEarningPopup>();
+         popup->SetValue(48);
+         return popup;
+     }},
+    {"LeaveGamePopup",
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
+};
+
+TEST_F(MainSceneUiTest, EveryShownButtonIsOnScreenLargeAndOnTop) {
+    const engine::EventSystem& events = engine::EventSystem::Of(*w.world);
+    for (const ScreenCase& screen : kScreens) {
+        SCOPED_TRACE(screen.name);
+        engine::Component* shown = screen.open(*ui);
+        ASSERT_NE(shown, nullptr);
+        w.Step(kOpeningFrames);
+        const auto buttons = shown->GetObject().GetComponentsInChildren<PushButton>();
+        EXPECT_FALSE(buttons.empty());
+        for (const PushButton* button : buttons) {
+            SCOPED_TRACE(button->GetObject().Name());
+            const engine::Rect rect = button->GetObject().GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_GE(rect.Min().x, 0.f);
+            EXPECT_GE(rect.Min().y, 0.f);
+            EXPECT_LE(rect.Max().x, kScreenWidth);
+            EXPECT_LE(rect.Max().y, kScreenHeight);
+            EXPECT_GE(rect.size.y, kMinButtonHeight);
+            const engine::Graphic* top = events.RaycastTopmost(rect.Center());
+            ASSERT_NE(top, nullptr);
+            EXPECT_TRUE(&top->GetObject() == &button->GetObject() ||
+                        top->GetObject().IsChildOf(button->GetObject()))
+                << "covered by " << top->GetObject().Name();
+        }
+        for (const engine::Text* text : shown->GetObject().GetComponentsInChildren<engine::Text>())
+            EXPECT_GE(text->AppliedFontSize(), kMinTextSize)
+                << text->GetObject().Name() << " \"" << text->text << "\"";
+        ui->CloseActivePopup(true);
+    }
+}
+
+TEST_F(MainSceneUiTest, TheLongestTextsStayReadable) {
+    auto* hud = ui->OpenPanel<GamePanel>();
+    auto* settings = ui->OpenPopup<SettingsPopup>();
+    w.Step(kOpeningFrames);
+    MainPanel& menu = *ui->GetPanel<MainPanel>();
+    const std::vector<std::pair<engine::Text*, const char*>> longest = {
+        {hud->m_missionText.Get(), "Engrave teeth!"},
+        {hud->m_missionText.Get(), "Fill cavities!"},
+        {hud->m_levelText.Get(), "Level 1000"},
+        {hud->moneyText.Get(), "999.9Qa"},
+        {menu.levelText.Get(), "Level 1000"},
+        {menu.moneyText.Get(), "999.9Qa"},
+        {settings->m_hapticButtonLabel.Get(), "Vibrations   OFF"},
+    };
+    for (const auto& [label, text] : longest) {
+        ASSERT_NE(label, nullptr);
+        label->text = text;
+        EXPECT_GE(label->AppliedFontSize(), kMinTextSize)
+            << label->GetObject().Name() << " \"" << text << "\"";
+    }
+}
+
+// ---- the layout's wiring -------------------------------------------------------------------------
+
+TEST_F(MainSceneUiTest, WinPopupCountsItsGoldAfterOpeningAndContinueClosesIt) {
+    WinPopup& win = *ui->OpenPopup<WinPopup>();
+    win.Init(100);
+    EXPECT_EQ(win.m_goldText->text, "0");
+    w.Step(90); // the opening pop, then the 0.75 s count
+    EXPECT_EQ(win.m_goldText->text, "150");
+    Click(*win.m_closeButton);
+    EXPECT_FALSE(win.GetObject().ActiveSelf());
+    EXPECT_EQ(ui->activePopup(), nullptr);
+}
+
+TEST_F(MainSceneUiTest, QuitConfirmationNoClosesAndYesQuits) {
+    struct Case {
+        const char* button;
+        bool quits;
+    };
+    for (const Case c : {Case{"No", false}, Case{"Yes", true}}) {
+        SCOPED_TRACE(c.button);
+        LeaveGamePopup& leave = *ui->OpenPopup<LeaveGamePopup>();
+        int declined = 0;
+        leave.onDecline.Add([&declined] { ++declined; });
+        w.Step(kOpeningFrames);
+        Click(c.quits ? *leave.m_acceptButton : *leave.m_declineButton);
+        EXPECT_EQ(w.platform->QuitRequested(), c.quits);
+        if (!c.quits) {
+            EXPECT_FALSE(leave.GetObject().ActiveSelf()) << "NO also closes";
+            EXPECT_EQ(declined, 1);
+        }
+    }
+}
+
+TEST_F(MainSceneUiTest, MiniatureHiddenByTheTriggerReturnsWhenTheHudOpensAgain) {
+    GamePanel& hud = *ui->OpenPanel<GamePanel>();
+    w.Step(30);
+    engine::Animator& miniature = *hud.m_miniature->GetObject().GetComponent<engine::Animator>();
+    EXPECT_EQ(miniature.CurrentState(), "Shown");
+    hud.OnActivityChange(Activity::None, Activity::None);
+    w.Step(30);
+    EXPECT_EQ(miniature.CurrentState(), "Hidden");
+    EXPECT_FLOAT_EQ(hud.m_miniature->GetObject().GetTransform().localScale.x, 0.f);
+    // A level loaded while the HUD is hidden triggers it again; the next opening shows it anyway.
+    ui->OpenPanel<MainPanel>();
+    hud.OnActivityChange(Activity::None, Activity::None);
+    ui->OpenPanel<GamePanel>();
+    w.Step(30);
+    EXPECT_EQ(miniature.CurrentState(), "Shown");
+    EXPECT_FLOAT_EQ(hud.m_miniature->GetObject().GetTransform().localScale.x, 1.f);
+}
+
+TEST_F(MainSceneUiTest, ProcessingOverlayCoversTheMenuWithATurningIndicator) {
+    ui->OpenProcessingPopup("Please wait...");
+    w.Step();
+    const engine::Object& indicator = *ui->m_processingPopup->m_processIndicator;
+    const float before = indicator.GetTransform().LocalEulerAngles().z;
+    w.Step(10);
+    EXPECT_NE(indicator.GetTransform().LocalEulerAngles().z, before);
+    const PushButton& start = *ui->GetPanel<MainPanel>()->m_startButton;
+    const engine::Graphic* top = engine::EventSystem::Of(*w.world).RaycastTopmost(
+        start.GetObject().GetComponent<engine::RectTransform>()->ScreenRect().Center());
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->GetObject().IsChildOf(ui->m_processingPopup->GetObject()))
+        << "the menu is still pressable";
+}
+
+} // namespace
