@@ -4,7 +4,7 @@
 // (label "soak").
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
-#include "support/DentistProcess.h"
+#include "support/main/DentistProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

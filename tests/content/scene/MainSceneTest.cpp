@@ -12,7 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

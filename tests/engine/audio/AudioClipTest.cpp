@@ -1,5 +1,5 @@
 // A clip knows its frames and length; a clip of an impossible shape is empty and says why.
-#include "tests/engine/audio/AudioWorld.h"
+#include "AudioWorld.h"
 
 #include <gtest/gtest.h>
 

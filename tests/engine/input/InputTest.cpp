@@ -1,7 +1,7 @@
 // Fed input takes effect at the next input phase, and the "this frame" states last exactly one frame.
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Utf8.h"
-#include "tests/engine/ui/UiWorld.h"
+#include "support/engine/UiWorld.h"
 
 #include <gtest/gtest.h>
 

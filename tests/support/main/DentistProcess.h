@@ -2,7 +2,7 @@
 // A fixture for tests that run the real executable (its path in DENTIST_EXE, set by CTest) in a
 // scratch directory of their own, and read the save file it leaves there.
 
-#include "support/HeadlessWorld.h"
+#include "support/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

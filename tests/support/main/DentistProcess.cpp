@@ -1,4 +1,4 @@
-#include "support/DentistProcess.h"
+#include "support/main/DentistProcess.h"
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"

@@ -4,7 +4,8 @@
 #include "game/app/GameConfig.h"
 #include "game/app/GameDatas.h"
 
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
+#include "support/engine/ScopedHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/app/PlayerPrefKey.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
+#include "support/engine/ScopedHandler.h"
+#include "support/game/ExpectNoRunLeft.h"
 
 #include <gtest/gtest.h>
 
