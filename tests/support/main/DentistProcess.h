@@ -23,7 +23,8 @@ class DentistProcessTest : public testing::Test {
 protected:
     void SetUp() override; // skips the test outside CTest
 
-    // Runs the executable with `arguments` (already quoted for the shell), capturing its output.
+    // Runs the executable with `arguments` (already quoted for the shell), capturing its output; an
+    // error line on its standard error fails the test as an engine error would (see ExpectedLogErrors).
     RunResult RunExecutable(const std::string& arguments) const;
 
     std::filesystem::path Temp() const { return m_temp.Path(); }
