@@ -9,6 +9,10 @@ Log::Sink& CurrentSink() {
     static Log::Sink sink;
     return sink;
 }
+Log::Sink& CurrentObserver() {
+    static Log::Sink observer;
+    return observer;
+}
 LogLevel& MinimumLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
@@ -38,12 +42,16 @@ void Log::Error(std::string_view message) {
 void Log::SetSink(Sink sink) {
     CurrentSink() = std::move(sink);
 }
+void Log::SetObserver(Sink observer) {
+    CurrentObserver() = std::move(observer);
+}
 void Log::SetMinimumLevel(LogLevel level) {
     MinimumLevel() = level;
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (level < MinimumLevel()) return;
+    if (auto& observer = CurrentObserver()) observer(level, message);
     if (auto& sink = CurrentSink()) {
         sink(level, message);
         return;

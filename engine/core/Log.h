@@ -19,6 +19,8 @@ public:
 
     // Replaces the sink (tests capture lines with it); an empty sink restores standard error.
     static void SetSink(Sink sink);
+    // Passes every written line to `observer` as well, whatever the sink; an empty observer removes it.
+    static void SetObserver(Sink observer);
     // Lines below this level are dropped (the headless demo keeps Info).
     static void SetMinimumLevel(LogLevel level);
 

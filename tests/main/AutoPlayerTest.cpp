@@ -4,7 +4,7 @@
 
 #include "engine/platform/Platform.h"
 #include "main/automation/CurrentScreens.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gtest/gtest.h>
 

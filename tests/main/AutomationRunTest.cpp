@@ -4,7 +4,8 @@
 // (label "soak").
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
-#include "support/DentistProcess.h"
+#include "support/engine/ExpectedLogErrors.h"
+#include "support/main/DentistProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -196,6 +197,7 @@ TEST_F(AutomationRunTest, BadScriptsAndFailedLinesSayWhere) {
         if (c.script) {
             ASSERT_TRUE(engine::WriteFileAtomically(file, c.script));
         }
+        testing_support::ExpectedLogErrors expected{c.message};
         const RunResult run = Run("--script " + Quote(file.string()));
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

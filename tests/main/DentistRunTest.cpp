@@ -2,7 +2,7 @@
 // the messages and the save file that a headless run leaves in its data directory.
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
-#include "support/DentistProcess.h"
+#include "support/main/DentistProcess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UiWorld.h"
+#include "support/engine/UiWorld.h"
 
 #include <glm/common.hpp>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // its line number, found before anything runs.
 #include "main/automation/Script.h"
 #include "main/automation/ScreenFractions.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include "engine/platform/AtomicFile.h"
 

@@ -4,7 +4,7 @@
 #include "main/automation/LevelPlayer.h"
 
 #include "game/gameplay/GameManager.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Object.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gtest/gtest.h>
 

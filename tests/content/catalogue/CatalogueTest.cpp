@@ -11,7 +11,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/Teeth.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -11,7 +11,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/GameManager.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/Teeth.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "game/tools/RemovingTool.h"
 #include "game/tools/ToolController.h"
 #include "game/tools/ToolSelector.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gtest/gtest.h>
 

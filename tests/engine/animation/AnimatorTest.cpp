@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/LookAtConstraint.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

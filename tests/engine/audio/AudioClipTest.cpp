@@ -1,5 +1,6 @@
 // A clip knows its frames and length; a clip of an impossible shape is empty and says why.
-#include "tests/engine/audio/AudioWorld.h"
+#include "AudioWorld.h"
+#include "support/engine/ExpectedLogErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,15 @@ TEST(AudioClipTest, AnImpossibleShapeGivesAnEmptyClipAndAnError) {
         std::size_t samples;
         int channels, rate;
         std::size_t frames;
+        const char* error;
     };
-    for (const Case c : {Case{100, 0, 48000, 0}, Case{99, 3, 48000, 0}, Case{100, 1, 0, 0},
-                         Case{100, 2, -1, 0}, Case{101, 2, 48000, 50}}) {
+    for (const Case c :
+         {Case{100, 0, 48000, 0, "not 0 channel(s) at 48000 Hz"},
+          Case{99, 3, 48000, 0, "not 3 channel(s) at 48000 Hz"},
+          Case{100, 1, 0, 0, "not 1 channel(s) at 0 Hz"}, Case{100, 2, -1, 0, "not 2 channel(s) at -1 Hz"},
+          Case{101, 2, 48000, 50, "partial frame"}}) {
         testing_support::AudioWorld a;
+        testing_support::ExpectedLogErrors expected{c.error};
         const engine::AudioClip clip(std::vector<float>(c.samples, 0.25f), c.channels, c.rate);
         EXPECT_EQ(clip.FrameCount(), c.frames) << c.channels << " channel(s) at " << c.rate;
         EXPECT_EQ(clip.Length(), static_cast<float>(c.frames) / 48000.f);

@@ -1,7 +1,7 @@
 // An audio source plays its clip from the start, ends or loops with its clip, and stops for good
 // when its object is hidden or destroyed; copies take its settings, never its playback.
+#include "AudioWorld.h"
 #include "engine/core/World.h"
-#include "tests/engine/audio/AudioWorld.h"
 
 #include <gtest/gtest.h>
 

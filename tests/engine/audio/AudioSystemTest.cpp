@@ -1,7 +1,7 @@
 // The mix: each source scaled by its volume, its group's level and "Master", summed and kept in
 // range; channels, sample rates and muted sources all keep their timing.
+#include "AudioWorld.h"
 #include "engine/audio/AudioMixer.h"
-#include "tests/engine/audio/AudioWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The SDL audio output: without a device it says so once and the game carries on silently on game
 // time; with one, the queue never grows past its short bound, however fast frames come.
 #include "engine/backends/sdl/SdlAudioOutput.h"
-#include "support/ScopedEnvironment.h"
-#include "tests/engine/audio/AudioWorld.h"
+#include "AudioWorld.h"
+#include "support/engine/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

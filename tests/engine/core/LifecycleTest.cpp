@@ -3,7 +3,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/ExpectedLogErrors.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -147,6 +148,7 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyPersistentObjects) {
                                      "local.disable", "local.destroy", "next.create", "next.enable"));
     EXPECT_EQ(w.world->ActiveScene().Name(), "Second");
     EXPECT_NE(w.world->PersistentScene().Find("root"), nullptr);
+    testing_support::ExpectedLogErrors expected{"cannot load the unknown scene \"Missing\""};
     EXPECT_FALSE(w.world->LoadScene("Missing"));
 }
 

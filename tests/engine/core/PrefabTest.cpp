@@ -1,7 +1,7 @@
 // Templates stay inert; instances are deep copies whose inner references point at the copies.
 #include "engine/core/Cloneable.h"
 #include "engine/core/World.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/core/Singleton.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Physics steps fit the elapsed scaled time; the clocks add up.
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

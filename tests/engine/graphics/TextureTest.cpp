@@ -1,6 +1,7 @@
 // CPU pixels of textures: bulk writes, copies and the upload counter.
 #include "engine/core/Log.h"
 #include "engine/graphics/RenderTexture.h"
+#include "support/engine/ExpectedLogErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ TEST_F(TextureTest, SetPixelsNeedsExactlyOnePixelPerTexel) {
 
     for (const std::size_t wrong : {std::size_t{0}, std::size_t{3}, std::size_t{5}}) {
         errors.clear();
+        testing_support::ExpectedLogErrors expected{"\"stain\" has 4 pixels, given " + std::to_string(wrong)};
         texture.SetPixels(std::vector<engine::Color32>(wrong, kWhite));
         EXPECT_EQ(texture.GetPixel(0, 0), kRed) << wrong << " pixels are refused";
         ASSERT_EQ(errors.size(), 1u);
@@ -50,6 +52,7 @@ TEST_F(TextureTest, CopyPixelsFromNeedsTheSameSize) {
     EXPECT_TRUE(errors.empty());
 
     engine::Texture2D transposed(3, 2);
+    testing_support::ExpectedLogErrors expected{"is 3x2, the source \"\" 2x3"};
     transposed.CopyPixelsFrom(source);
     EXPECT_EQ(transposed.GetPixel(2, 1), engine::Color32()) << "same pixel count, other shape: refused";
     EXPECT_EQ(errors.size(), 1u);

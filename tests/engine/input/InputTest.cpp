@@ -1,7 +1,8 @@
 // Fed input takes effect at the next input phase, and the "this frame" states last exactly one frame.
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/ExpectedLogErrors.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,7 @@ TEST_F(InputTest, ScreenDefaultsToAPortraitPhoneWithoutDensity) {
     input.SetScreen(540, 960, 160);
     EXPECT_EQ(input.ScreenHeight(), 960);
     EXPECT_EQ(input.ScreenDpi(), 160.f);
+    testing_support::ExpectedLogErrors expected{"refused a screen of 540 x 0 pixels"};
     input.SetScreen(540, 0, 320);
     EXPECT_EQ(input.ScreenHeight(), 960) << "a screen without height is refused";
     EXPECT_EQ(input.ScreenDpi(), 160.f);

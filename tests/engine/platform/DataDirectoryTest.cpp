@@ -1,7 +1,7 @@
 #include "engine/platform/DataDirectory.h"
 
-#include "support/HeadlessWorld.h"
-#include "support/ScopedEnvironment.h"
+#include "support/engine/HeadlessWorld.h"
+#include "support/engine/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/platform/SystemLanguage.h"
 
-#include "support/ScopedEnvironment.h"
+#include "support/engine/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 

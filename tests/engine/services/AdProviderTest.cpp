@@ -7,7 +7,7 @@
 #include "engine/services/FakeAdProvider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

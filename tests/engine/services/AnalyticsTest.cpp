@@ -2,7 +2,8 @@
 #include "engine/services/Analytics.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/ExpectedLogErrors.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,8 @@ TEST(AnalyticsWithoutFileTest, AFileThatCannotBeWrittenIsLoggedOnce) {
     engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
+    testing_support::ExpectedLogErrors expected{"cannot append to " +
+                                                (directory.Path() / "missing" / "analytics.jsonl").string()};
     analytics.Custom("first");
     analytics.Custom("second");
     engine::Log::SetSink({});

@@ -2,7 +2,7 @@
 // to the file in a child process.
 #include "engine/services/BugReporting.h"
 #include "engine/services/detail/CrashReport.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // its fixed end points, defaults stand in for unset shapes, and a tween's SetEase passes its shape on.
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

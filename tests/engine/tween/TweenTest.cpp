@@ -7,7 +7,8 @@
 #include "engine/tween/MaterialTweens.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/ExpectedLogErrors.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +399,7 @@ TEST_F(TweenTest, EveryValueTypeInterpolatesAndLandsExactlyOnItsEnd) {
 TEST_F(TweenTest, ATweenWithoutASetterIsRefusedAndLogged) {
     std::vector<std::string> lines;
     engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    testing_support::ExpectedLogErrors expected{"a tween needs both a getter and a setter"};
     const Tween t = Tweens::To<float>(
         world, [&] { return value; }, nullptr, 1.f, 1.f, &value);
     engine::Log::SetSink({});

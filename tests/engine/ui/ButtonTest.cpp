@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "tests/engine/ui/UiWorld.h"
+#include "support/engine/UiWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

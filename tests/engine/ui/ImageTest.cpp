@@ -2,7 +2,7 @@
 // or around the centre) or fitted to the sprite's aspect.
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
-#include "tests/engine/ui/UiWorld.h"
+#include "support/engine/UiWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // rotation apply around the pivot.
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Canvas.h"
-#include "tests/engine/ui/UiWorld.h"
+#include "support/engine/UiWorld.h"
 
 #include <gtest/gtest.h>
 

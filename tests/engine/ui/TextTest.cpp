@@ -6,7 +6,7 @@
 #include "engine/ui/detail/FontAtlas.h"
 #include "engine/ui/detail/FontLibrary.h"
 #include "engine/ui/detail/Utf8.h"
-#include "tests/engine/ui/UiWorld.h"
+#include "support/engine/UiWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
-#include "tests/engine/ui/UiWorld.h"
+#include "support/engine/UiWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

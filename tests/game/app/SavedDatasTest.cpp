@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serialization/NrbfString.h"
+#include "support/engine/ExpectedLogErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,7 @@ TEST_F(SavedDatasFileTest, InterruptedSaveLeavesThePreviousFile) {
     const std::string previous = Read(SaveFile());
     {
         const ScopedFileSizeLimit diskFull(16);
+        testing_support::ExpectedLogErrors expected{"cannot save the player's progress: cannot write"};
         EXPECT_FALSE(SavedDatas::SaveDatas(ExtremeRecord(), m_directory));
     }
     EXPECT_EQ(Read(SaveFile()), previous);
@@ -320,6 +322,7 @@ TEST_F(SavedDatasFileTest, InterruptedSaveLeavesThePreviousFile) {
 
 TEST_F(SavedDatasFileTest, SaveIntoAFileInsteadOfADirectoryFails) {
     Write(m_directory / "notADirectory", "x");
+    testing_support::ExpectedLogErrors expected{"cannot save the player's progress"};
     EXPECT_FALSE(SavedDatas::SaveDatas(SavedDatas{}, m_directory / "notADirectory"));
     EXPECT_EQ(m_lines.size(), 1u);
 }

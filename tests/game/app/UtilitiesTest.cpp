@@ -4,6 +4,7 @@
 #include "game/app/ListenableProperty.h"
 
 #include "engine/core/Log.h"
+#include "support/engine/ExpectedLogErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +143,7 @@ TEST_F(MeshSurfaceTest, SkipsAndLogsTrianglesOutsideTheVertices) {
     std::vector<std::string> lines;
     engine::Log::SetSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     mesh.SetTriangles({4, 5, 6, 0, 1, 99, 0, -1, 2}, 1);
+    testing_support::ExpectedLogErrors expected{"sub-mesh 5 out of range"};
     const float surface = GeometryHelper::CalculateMeshSurface(mesh, true, 1);
     const float missing = GeometryHelper::CalculateMeshSurface(mesh, true, 5);
     engine::Log::SetSink(nullptr);

@@ -10,7 +10,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "game/gameplay/HitGums.h"
 #include "game/gameplay/SkinManager.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

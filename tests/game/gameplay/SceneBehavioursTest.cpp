@@ -13,7 +13,7 @@
 #include "game/gameplay/LootAtTransform.h"
 #include "game/gameplay/MeshAnimationTool.h"
 #include "game/gameplay/ShakeTransform.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

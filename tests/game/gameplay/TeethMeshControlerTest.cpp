@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/MeshCollider.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Teeth.h"
-#include "support/GameWorld.h"
+#include "support/game/GameWorld.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "engine/graphics/RenderService.h"
 #include "engine/input/Input.h"
 #include "game/ui/AUIPopup.h"
-#include "support/RootWorld.h"
+#include "support/engine/ScopedHandler.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "game/gameplay/Level.h"
 #include "game/ui/AUIPopup.h"
 #include "game/ui/ProcessingPopup.h"
-#include "support/GameWorld.h"
-#include "support/RootWorld.h"
+#include "support/game/ExpectNoRunLeft.h"
+#include "support/game/GameWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -22,7 +22,7 @@
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/PushButton.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 
 #include "engine/input/Input.h"
 #include "game/tools/SlideArea.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 namespace testing_support {
 

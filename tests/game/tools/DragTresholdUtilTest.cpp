@@ -2,7 +2,7 @@
 #include "game/tools/DragTresholdUtil.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HitGums.h"
 #include "game/tools/PaintingTool.h"
-#include "support/GameWorld.h"
+#include "support/game/GameWorld.h"
 
 #include <functional>
 #include <memory>

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 
 #include "engine/core/Object.h"
+#include "support/engine/ExpectedLogErrors.h"
 
 #include <functional>
 #include <typeindex>
@@ -192,6 +193,7 @@ TEST_F(AUIManagerTest, AClassThatIsNotRegisteredIsAnErrorThatChangesNothing) {
     };
     for (const Case& c : cases) {
         log.clear();
+        testing_support::ExpectedLogErrors expected{c.error};
         EXPECT_TRUE(c.call()) << c.what;
         EXPECT_EQ(Lines(engine::LogLevel::Error), std::vector<std::string>{c.error}) << c.what;
         EXPECT_EQ(ui->currentPanel(), panelA) << c.what;
@@ -283,6 +285,8 @@ TEST(AUIManagerRegistration, ASecondScreenOfAClassIsReportedAndTheFirstKept) {
     engine::Log::SetSink([&](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
     });
+    testing_support::ExpectedLogErrors expected{"Two panels of class [PanelA]",
+                                                "Two popups of class [PlainPopup]"};
     auto& canvas = game.Create("canvas");
     canvas.SetActive(false);
     auto& manager = canvas.AddComponent<Tandor::Scene::MainScene::UI::MainSceneUIManager>();

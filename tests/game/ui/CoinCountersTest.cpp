@@ -7,7 +7,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/ui/MoneyDisplay.h"
 #include "game/ui/UICoinsCounter.h"
-#include "support/GameWorld.h"
+#include "support/game/GameWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/screens/MainPanel.h"
 #include "game/ui/UISounds.h"
-#include "support/GameWorld.h"
+#include "support/game/GameWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/ProcessingPopup.h"
 #include "game/ui/PushButton.h"
-#include "support/GameWorld.h"
+#include "support/game/GameWorld.h"
 
 #include <glm/vec2.hpp>
 #include <gtest/gtest.h>

@@ -22,7 +22,7 @@
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
 #include "game/ui/UISounds.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,8 @@
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
 #include "main/automation/LevelPlayer.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
+#include "support/engine/ScopedHandler.h"
 
 #include <gtest/gtest.h>
 

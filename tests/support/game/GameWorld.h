@@ -3,7 +3,7 @@
 // gameplay components that read the catalogue, the data or the configuration work as in the game.
 
 #include "game/app/ApplicationManager.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <memory>
 

@@ -1,12 +1,24 @@
-#include "support/DentistProcess.h"
+#include "support/main/DentistProcess.h"
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
+#include "support/engine/ExpectedLogErrors.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace testing_support {
+namespace {
+// The engine log writes "error: MESSAGE" lines to standard error; nothing else of ours starts so.
+void CheckErrorLines(const std::string& err) {
+    constexpr std::string_view kPrefix = "error: ";
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with(kPrefix))
+            CheckErrorLine(line.substr(kPrefix.size()), "dentist's standard error");
+}
+} // namespace
 
 void DentistProcessTest::SetUp() {
     const char* exe = std::getenv("DENTIST_EXE");
@@ -23,6 +35,7 @@ RunResult DentistProcessTest::RunExecutable(const std::string& arguments) const 
     if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     result.out = engine::ReadWholeFile(out).value_or("");
     result.err = engine::ReadWholeFile(err).value_or("");
+    CheckErrorLines(result.err);
     return result;
 }
 

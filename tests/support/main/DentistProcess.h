@@ -2,7 +2,7 @@
 // A fixture for tests that run the real executable (its path in DENTIST_EXE, set by CTest) in a
 // scratch directory of their own, and read the save file it leaves there.
 
-#include "support/HeadlessWorld.h"
+#include "support/engine/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,7 +23,8 @@ class DentistProcessTest : public testing::Test {
 protected:
     void SetUp() override; // skips the test outside CTest
 
-    // Runs the executable with `arguments` (already quoted for the shell), capturing its output.
+    // Runs the executable with `arguments` (already quoted for the shell), capturing its output; an
+    // error line on its standard error fails the test as an engine error would (see ExpectedLogErrors).
     RunResult RunExecutable(const std::string& arguments) const;
 
     std::filesystem::path Temp() const { return m_temp.Path(); }

@@ -1,4 +1,4 @@
-#include "support/HeadlessWorld.h"
+#include "support/engine/TempDirectory.h"
 
 #include <atomic>
 #include <string>
@@ -17,13 +17,6 @@ TempDirectory::TempDirectory() {
 TempDirectory::~TempDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
-}
-
-HeadlessWorld::HeadlessWorld(engine::PlatformSettings settings) {
-    if (settings.dataDirectory.empty()) settings.dataDirectory = directory.Path();
-    platform = std::make_unique<engine::Platform>(std::move(settings));
-    world = std::make_unique<engine::World>(*platform);
-    backend = std::make_unique<engine::HeadlessBackend>(*world);
 }
 
 } // namespace testing_support

@@ -1,4 +1,4 @@
-#include "support/GameWorld.h"
+#include "support/game/GameWorld.h"
 
 #include "engine/core/World.h"
 

@@ -1,10 +1,9 @@
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
 
 #include "content/GameScenes.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
-
-#include <gtest/gtest.h>
+#include "support/game/ExpectNoRunLeft.h"
 
 #include <stdexcept>
 
@@ -53,18 +52,6 @@ void RootWorld::WriteSaveFile(const Tandor::SavedDatas& datas) const {
 void RootWorld::EndRun() {
     backend.reset();
     world.reset();
-}
-
-void ExpectNoRunLeft() {
-    using Tandor::ApplicationManager;
-    EXPECT_FALSE(ApplicationManager::isInitialized());
-    EXPECT_TRUE(Tandor::GameDatas::onLoadComplete.Empty());
-    EXPECT_TRUE(Tandor::Scene::ASceneManager::onSceneReady.Empty());
-    EXPECT_TRUE(ApplicationManager::onCoinsChange.Empty());
-    EXPECT_TRUE(ApplicationManager::onDiamondsChange.Empty());
-    EXPECT_TRUE(ApplicationManager::onRewardedVideoAvailabilityChange.Empty());
-    EXPECT_TRUE(ApplicationManager::onNetworkReachabilityChange.Empty());
-    EXPECT_TRUE(ApplicationManager::onUTCTimeUpdated.Empty());
 }
 
 } // namespace testing_support

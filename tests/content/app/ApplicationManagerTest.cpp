@@ -10,7 +10,9 @@
 #include "engine/core/Scene.h"
 #include "engine/services/BugReporting.h"
 #include "game/app/PlayerPrefKey.h"
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
+#include "support/engine/ScopedHandler.h"
+#include "support/game/ExpectNoRunLeft.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 #include "game/app/GameConfig.h"
 #include "game/app/GameDatas.h"
 
-#include "support/RootWorld.h"
+#include "support/content/RootWorld.h"
+#include "support/engine/ExpectedLogErrors.h"
+#include "support/engine/ScopedHandler.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +196,10 @@ TEST_F(WalletTest, SaveWritesOnlyDirtyDataAndAFailedSaveStaysDirty) {
     // A directory in the file's place makes the write fail; the change then waits for the next save.
     fs::create_directories(w.SavePath() / "occupied");
     datas().coins(43);
-    datas().SaveDatas();
+    {
+        testing_support::ExpectedLogErrors expected{"cannot save the player's progress"};
+        datas().SaveDatas();
+    }
     EXPECT_TRUE(datas().dirty());
     fs::remove_all(w.SavePath());
     datas().SaveDatas();

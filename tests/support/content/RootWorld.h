@@ -4,16 +4,13 @@
 // Destroying it ends the run and checks that no root, handler or subscription outlives it, so tests
 // that use it stay independent of their order.
 
-#include "engine/core/Event.h"
 #include "game/app/ApplicationManager.h"
 #include "game/app/SavedDatas.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace testing_support {
 
@@ -35,23 +32,5 @@ struct RootWorld : HeadlessWorld {
 
     void EndRun(); // destroys the world (the root's destruction hook saves)
 };
-
-// A handler on an event for the scope of a test.
-template <class... Args>
-class ScopedHandler {
-public:
-    ScopedHandler(engine::Event<Args...>& event, std::type_identity_t<std::function<void(Args...)>> handler)
-        : m_event(event), m_id(event.Add(std::move(handler))) {}
-    ~ScopedHandler() { m_event.Remove(m_id); }
-    ScopedHandler(const ScopedHandler&) = delete;
-    ScopedHandler& operator=(const ScopedHandler&) = delete;
-
-private:
-    engine::Event<Args...>& m_event;
-    typename engine::Event<Args...>::Id m_id;
-};
-
-// Expects that nothing of a run is left: no root, and no handler on the game's static events.
-void ExpectNoRunLeft();
 
 } // namespace testing_support

@@ -5,23 +5,11 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "support/engine/TempDirectory.h"
 
-#include <filesystem>
 #include <memory>
 
 namespace testing_support {
-
-class TempDirectory {
-public:
-    TempDirectory();
-    ~TempDirectory();
-    TempDirectory(const TempDirectory&) = delete;
-    TempDirectory& operator=(const TempDirectory&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 struct HeadlessWorld {
     explicit HeadlessWorld(engine::PlatformSettings settings = {});
