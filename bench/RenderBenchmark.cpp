@@ -16,6 +16,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/Activity.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/Teeth.h"
 #include "main/automation/AutoPlayer.h"
 
 #include <benchmark/benchmark.h>
@@ -70,8 +71,8 @@ struct GameScene : Offscreen {
     void FindTeeth(const engine::Object& object) {
         const auto* renderer = object.GetComponent<engine::MeshRenderer>();
         const auto* filter = object.GetComponent<engine::MeshFilter>();
-        if (renderer && filter && filter->sharedMesh && !renderer->sharedMaterials.empty() &&
-            renderer->sharedMaterials[0] && renderer->sharedMaterials[0]->Shader() == "Tooth")
+        if (object.GetComponent<Tandor::Teeth>() && renderer && filter && filter->sharedMesh &&
+            !renderer->sharedMaterials.empty() && renderer->sharedMaterials[0])
             if (auto stain = renderer->sharedMaterials[0]->mainTexture()) {
                 stains.push_back(stain);
                 toothVertices += filter->sharedMesh->vertices.size();

@@ -1,6 +1,7 @@
 #include "main/GameRunner.h"
 
 #include "content/GameScenes.h"
+#include "engine/backends/Backend.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
@@ -27,10 +28,24 @@ namespace {
 constexpr float kHeadlessFrameTime = 1.f / 60.f;
 constexpr double kScreenshotInterval = 2; // seconds of game time (unscaled)
 
+// What the command line hands the run besides settings: the script, read whole, and where its
+// state dumps go.
+struct RunInputs {
+    automation::ScriptParse script;
+    std::ofstream stateOut; // not open: the dumps go to the runner's output
+};
+
+// What the options ask of the run, settled before anything starts.
+struct RunPlan {
+    bool windowed = false;             // a window at playing speed; else frames of a fixed length
+    bool pictures = false;             // screenshots are taken: a headless run renders offscreen
+    std::optional<long long> autoplay; // the levels the bot plays
+};
+
 // Screenshots every few seconds of game time and one of the last frame, named by frame number.
 class Screenshots {
 public:
-    Screenshots(engine::SdlBackend* backend, std::filesystem::path directory)
+    Screenshots(engine::Backend* backend, std::filesystem::path directory)
         : m_backend(backend), m_directory(std::move(directory)) {}
 
     void AfterFrame(const engine::Time& time) {
@@ -52,12 +67,112 @@ private:
         m_lastFrame = frame;
     }
 
-    engine::SdlBackend* m_backend; // none: no screenshots
+    engine::Backend* m_backend; // none: no screenshots
     std::filesystem::path m_directory;
     double m_next = kScreenshotInterval;
     long long m_lastFrame = -1;
     int m_saved = 0;
 };
+
+struct RunCounts {
+    long long frames = 0;
+    int pictures = 0; // the bot's and the script's
+};
+
+// 0, or the exit code of a script with a mistake (read whole first: a mistake on any line stops the
+// run before anything happens) or of a state dump file that cannot be opened.
+int ReadInputs(const Options& options, RunInputs& inputs) {
+    if (!options.script.empty()) {
+        inputs.script = automation::LoadScript(options.script);
+        if (!inputs.script.error.empty()) {
+            engine::Log::Error(inputs.script.error);
+            return 2;
+        }
+    }
+    if (!options.stateOut.empty()) {
+        inputs.stateOut.open(options.stateOut, std::ios::app);
+        if (!inputs.stateOut) {
+            engine::Log::Error("cannot write the state dumps to \"" + options.stateOut + "\"");
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The platform's settings from the options, with the data and screenshot directories made; none
+// (logged) when one of them cannot be.
+std::optional<engine::PlatformSettings> PlatformSettingsOf(const Options& options) {
+    engine::PlatformSettings settings;
+    settings.dataDirectory = options.dataDirectory.empty() ? engine::DefaultDataDirectory("dentist")
+                                                           : std::filesystem::path(options.dataDirectory);
+    settings.clockStartUtc = options.clock;
+    settings.offline = options.offline;
+    settings.language = options.language.empty() ? engine::SystemLanguageFromEnvironment() : options.language;
+    std::string error;
+    if (!engine::EnsureDirectory(settings.dataDirectory, &error)) {
+        engine::Log::Error("cannot use the data directory: " + error);
+        return std::nullopt;
+    }
+    if (!options.screenshotDirectory.empty() &&
+        !engine::EnsureDirectory(options.screenshotDirectory, &error)) {
+        engine::Log::Error("cannot use the screenshot directory: " + error);
+        return std::nullopt;
+    }
+    return settings;
+}
+
+RunPlan PlanRun(const Options& options, const automation::Script& script, std::ostream& out) {
+    const bool display = engine::SdlBackend::DisplayAvailable();
+    if (!options.headless && !display)
+        out << "dentist: no display (DISPLAY and WAYLAND_DISPLAY unset); running headless\n";
+    RunPlan plan;
+    plan.windowed = !options.headless && display && options.script.empty(); // scripts run headless
+    plan.pictures = !options.screenshotDirectory.empty() || script.TakesScreenshots();
+    // Without a window and with nothing else asked for, the demo is the bot playing a level.
+    const bool demo = !plan.windowed && !options.frames && options.script.empty();
+    plan.autoplay = options.autoplay ? options.autoplay : demo ? std::optional<long long>(1) : std::nullopt;
+    return plan;
+}
+
+// The window, the offscreen renderer when a headless run takes pictures, or the pure headless
+// backend; none (logged) when the renderer cannot start.
+std::unique_ptr<engine::Backend> MakeBackend(engine::World& world, const RunPlan& plan) {
+    if (!plan.windowed && !plan.pictures)
+        return std::make_unique<engine::HeadlessBackend>(world, kHeadlessFrameTime);
+    engine::SdlBackendSettings settings;
+    settings.title = "Dentist";
+    settings.offscreen = !plan.windowed;
+    if (!plan.windowed) settings.fixedFrameTime = kHeadlessFrameTime; // reproducible pictures
+    std::string error;
+    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Create(world, settings, error);
+    if (!backend) engine::Log::Error("cannot render: " + error);
+    return backend;
+}
+
+bool StartScene(engine::World& world) {
+    content::RegisterGameScenes(world);
+    if (!world.LoadScene(0)) return false;
+    world.RunFrame(0, 0); // applies the load; the frames after it are the game's first
+    return true;
+}
+
+// The game as the automation drives it: every frame counted and followed by the timed screenshots.
+automation::GameHost HostOf(engine::World& world, engine::Backend& backend, Screenshots& shots,
+                            RunCounts& counts) {
+    automation::GameHost host;
+    host.world = &world;
+    host.runFrame = [&world, &backend, &shots, &counts] {
+        backend.RunFrame();
+        ++counts.frames;
+        shots.AfterFrame(world.GetTime());
+    };
+    host.saveScreenshot = [&backend, &counts](const std::filesystem::path& file) {
+        const bool saved = backend.SaveScreenshot(file);
+        counts.pictures += saved ? 1 : 0;
+        return saved;
+    };
+    return host;
+}
 
 // Runs the script, its dumps appended to `stateOut` when open, else written to `out`; the exit code.
 int RunScript(const automation::Script& script, const automation::GameHost& host, std::ofstream& stateOut,
@@ -86,124 +201,68 @@ int RunBot(long long levels, const automation::GameHost& host, const Options& op
     return 1;
 }
 
+// Runs up to `frames` frames (without a count, until a window is closed) or until a quit is requested.
+void RunPlainFrames(std::optional<long long> frames, const automation::GameHost& host,
+                    const RunCounts& counts) {
+    while ((!frames || counts.frames < *frames) && !host.world->GetPlatform().QuitRequested())
+        host.runFrame();
+}
+
+// The script, else the bot, else plain frames; the exit code.
+int RunMode(const Options& options, const RunPlan& plan, RunInputs& inputs, const automation::GameHost& host,
+            const RunCounts& counts, std::ostream& out) {
+    if (!options.script.empty()) return RunScript(inputs.script.script, host, inputs.stateOut, out);
+    if (plan.autoplay) return RunBot(*plan.autoplay, host, options, out);
+    RunPlainFrames(options.frames, host, counts);
+    return 0;
+}
+
+void PrintSummary(const Options& options, const RunPlan& plan, const engine::World& world,
+                  const RunCounts& counts, int timedScreenshots, std::ostream& out) {
+    out << "dentist: " << (plan.windowed ? "window" : "headless") << " run of " << counts.frames
+        << " frames (" << world.GetTime().unscaledTime << " s)\n";
+    if (!options.screenshotDirectory.empty())
+        out << "  screenshots: " << timedScreenshots + counts.pictures << " in "
+            << options.screenshotDirectory << "\n";
+    if (!Tandor::ApplicationManager::isInitialized()) return;
+    const engine::Platform& platform = world.GetPlatform();
+    const auto& datas = Tandor::ApplicationManager::datas();
+    out << "  data directory: " << platform.DataDirectory().string() << "\n"
+        << "  culture: " << Tandor::ApplicationManager::currentCulture().Name() << " (language "
+        << platform.SystemLanguage() << ")\n"
+        << "  session " << datas.sessionCount() << ", level " << datas.level() + 1 << ", coins "
+        << datas.coins() << "\n"
+        << "  internet " << (platform.InternetReachable() ? "reachable" : "unreachable")
+        << ", launch calendar "
+        << (Tandor::ApplicationManager::utcInitialized() ? "initialised" : "not initialised") << "\n";
+}
+
 } // namespace
 
 int RunGame(const Options& options, std::ostream& out) {
-    // The whole script is read first: a mistake on any line stops the run before anything happens.
-    automation::ScriptParse script;
-    if (!options.script.empty()) {
-        script = automation::LoadScript(options.script);
-        if (!script.error.empty()) {
-            engine::Log::Error(script.error);
-            return 2;
-        }
-    }
-    std::ofstream stateOut;
-    if (!options.stateOut.empty()) {
-        stateOut.open(options.stateOut, std::ios::app);
-        if (!stateOut) {
-            engine::Log::Error("cannot write the state dumps to \"" + options.stateOut + "\"");
-            return 1;
-        }
-    }
-    engine::PlatformSettings settings;
-    settings.dataDirectory = options.dataDirectory.empty() ? engine::DefaultDataDirectory("dentist")
-                                                           : std::filesystem::path(options.dataDirectory);
-    settings.clockStartUtc = options.clock;
-    settings.offline = options.offline;
-    settings.language = options.language.empty() ? engine::SystemLanguageFromEnvironment() : options.language;
-    std::string error;
-    if (!engine::EnsureDirectory(settings.dataDirectory, &error)) {
-        engine::Log::Error("cannot use the data directory: " + error);
-        return 1;
-    }
-    const bool screenshots = !options.screenshotDirectory.empty();
-    if (screenshots && !engine::EnsureDirectory(options.screenshotDirectory, &error)) {
-        engine::Log::Error("cannot use the screenshot directory: " + error);
-        return 1;
-    }
+    RunInputs inputs;
+    if (const int failed = ReadInputs(options, inputs)) return failed;
+    const std::optional<engine::PlatformSettings> settings = PlatformSettingsOf(options);
+    if (!settings) return 1;
     if (options.seed) engine::Random::Shared().Seed(*options.seed);
+    const RunPlan plan = PlanRun(options, inputs.script.script, out);
 
-    const bool display = engine::SdlBackend::DisplayAvailable();
-    const bool windowed = !options.headless && display && options.script.empty(); // scripts run headless
-    if (!options.headless && !display)
-        out << "dentist: no display (DISPLAY and WAYLAND_DISPLAY unset); running headless\n";
-    // Without a window and with nothing else asked for, the demo is the bot playing a level.
-    const std::optional<long long> autoplay = options.autoplay ? options.autoplay
-                                              : !windowed && !options.frames && options.script.empty()
-                                                  ? std::optional<long long>(1)
-                                                  : std::nullopt;
-
-    engine::Platform platform(settings);
+    engine::Platform platform(*settings);
     engine::World world(platform);
     if (options.fakeAds) engine::FakeAdProvider::Install(world);
-    std::unique_ptr<engine::SdlBackend> sdl;
-    std::unique_ptr<engine::HeadlessBackend> headless;
-    if (windowed || screenshots || script.script.TakesScreenshots()) {
-        engine::SdlBackendSettings window;
-        window.offscreen = !windowed;
-        if (!windowed) window.fixedFrameTime = kHeadlessFrameTime; // reproducible pictures
-        sdl = engine::SdlBackend::Create(world, window, error);
-        if (!sdl) {
-            engine::Log::Error("cannot render: " + error);
-            return 1;
-        }
-        out << "dentist: " << (windowed ? "window" : "offscreen") << " on " << sdl->ContextDescription()
-            << "\n";
-    } else {
-        headless = std::make_unique<engine::HeadlessBackend>(world, kHeadlessFrameTime);
-    }
-    // The bot takes its own pictures (one per activity and win) instead of the timed ones.
-    Screenshots shots(autoplay ? nullptr : sdl.get(), options.screenshotDirectory);
+    const std::unique_ptr<engine::Backend> backend = MakeBackend(world, plan);
+    if (!backend) return 1;
+    out << "dentist: " << backend->Describe() << "\n";
+    if (!StartScene(world)) return 1;
 
-    content::RegisterGameScenes(world);
-    if (!world.LoadScene(0)) return 1;
-    world.RunFrame(0, 0); // applies the load; the frames below are the game's first
-    long long frames = 0;
-    automation::GameHost host;
-    host.world = &world;
-    host.runFrame = [&] {
-        if (sdl)
-            sdl->RunFrame();
-        else
-            headless->RunFrame();
-        ++frames;
-        shots.AfterFrame(world.GetTime());
-    };
-    int pictures = 0; // the bot's and the script's
-    if (sdl)
-        host.saveScreenshot = [&](const std::filesystem::path& file) {
-            const bool saved = sdl->SaveScreenshot(file);
-            pictures += saved ? 1 : 0;
-            return saved;
-        };
-    int status = 0;
-    if (!options.script.empty()) {
-        status = RunScript(script.script, host, stateOut, out);
-    } else if (autoplay) {
-        status = RunBot(*autoplay, host, options, out);
-    } else {
-        // A window runs until it is closed unless a frame count is given; headless, one always is.
-        while ((!options.frames || frames < *options.frames) && !platform.QuitRequested())
-            host.runFrame();
-    }
+    // The bot takes its own pictures (one per activity and win) instead of the timed ones.
+    const bool timed = !options.screenshotDirectory.empty() && !plan.autoplay;
+    Screenshots shots(timed ? backend.get() : nullptr, options.screenshotDirectory);
+    RunCounts counts;
+    const int status = RunMode(options, plan, inputs, HostOf(world, *backend, shots, counts), counts, out);
     shots.AtEnd(world.GetTime());
 
-    out << "dentist: " << (windowed ? "window" : "headless") << " run of " << frames << " frames ("
-        << world.GetTime().unscaledTime << " s)\n";
-    if (screenshots)
-        out << "  screenshots: " << shots.Saved() + pictures << " in " << options.screenshotDirectory << "\n";
-    if (Tandor::ApplicationManager::isInitialized()) {
-        const auto& datas = Tandor::ApplicationManager::datas();
-        out << "  data directory: " << platform.DataDirectory().string() << "\n"
-            << "  culture: " << Tandor::ApplicationManager::currentCulture().Name() << " (language "
-            << platform.SystemLanguage() << ")\n"
-            << "  session " << datas.sessionCount() << ", level " << datas.level() + 1 << ", coins "
-            << datas.coins() << "\n"
-            << "  internet " << (platform.InternetReachable() ? "reachable" : "unreachable")
-            << ", launch calendar "
-            << (Tandor::ApplicationManager::utcInitialized() ? "initialised" : "not initialised") << "\n";
-    }
+    PrintSummary(options, plan, world, counts, shots.Saved(), out);
     world.Quit();
     out << "dentist: quit cleanly\n";
     return status;

@@ -1,6 +1,6 @@
 #pragma once
-// Scene-wide render settings of a world: the background (sky) material the level shows behind
-// everything. The level loader sets it; the renderer reads it.
+// Scene-wide render settings of a world: the background (sky) material the scene shows behind
+// everything. Whoever builds the scene sets it; the renderer reads it.
 
 #include "engine/core/Subsystem.h"
 

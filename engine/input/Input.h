@@ -1,6 +1,6 @@
 #pragma once
 // The input of one world: the primary pointer, every touch, the raw axes, the back key and the
-// screen. Backends, the bot and tests feed it; fed events are queued and applied in feeding order at
+// screen. Backends, automation and tests feed it; fed events are queued and applied in feeding order at
 // the next input phase (World frame order), so the "this frame" states hold for exactly one frame.
 // Positions are pixels from the screen's bottom-left corner, like Camera's screen points.
 

@@ -3,7 +3,7 @@
 // "analytics.jsonl" in the data directory); without a file the events are only counted. Every
 // field goes through the JSON library, so any text survives; invalid UTF-8 becomes U+FFFD. Keys come
 // in alphabetical order; "utc" is the device clock in whole seconds:
-//   {"amount":1,"currency_type":"soft","event":"item_acquired","item_id":"skin_4","item_type":"skin",
+//   {"amount":1,"currency_type":"soft","event":"item_acquired","item_id":"hat_4","item_type":"hat",
 //    "transaction_context":"Store","utc":1704067200}
 //   {"data":{"level":3},"event":"custom","name":"level_won","utc":1704067200}
 

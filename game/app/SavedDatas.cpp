@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileOperations.h"
 #include "engine/serialization/NrbfString.h"
 
 #include <algorithm>
 #include <concepts>
 #include <limits>
-#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -133,12 +133,10 @@ bool ReadAndRewrite(const std::filesystem::path& path, SavedDatas& datas, std::s
 
 // Keeps an unusable file for recovery instead of letting the next save overwrite it.
 void SetAside(const std::filesystem::path& path, const std::string& reason) {
-    std::filesystem::path aside = path;
-    aside += ".bad";
-    std::error_code failure;
-    std::filesystem::rename(path, aside, failure);
+    std::string error;
+    const auto aside = engine::MoveFileAside(path, ".bad", &error);
     const std::string outcome =
-        failure ? "could not set it aside: " + failure.message() : "set aside as " + aside.string();
+        aside ? "set aside as " + aside->string() : "could not set it aside: " + error;
     engine::Log::Warning("save file " + path.string() + " unusable (" + reason + "); " + outcome);
 }
 
@@ -190,8 +188,7 @@ SavedDatas SavedDatas::LoadDatas(const std::filesystem::path& dataDirectory, std
                                  std::size_t rareSkins, std::size_t epicSkins) {
     SavedDatas datas;
     const std::filesystem::path path = Path(dataDirectory);
-    std::error_code unknown;
-    if (std::filesystem::exists(path, unknown)) {
+    if (engine::FileExists(path)) {
         std::string reason;
         if (!ReadAndRewrite(path, datas, reason)) SetAside(path, reason);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The running game as the automation drives it: its world, and how the backend runs a frame and
-// takes a picture. The runner fills it from the headless or the window backend.
+// takes a picture. The runner fills it from its backend.
 
 #include <filesystem>
 #include <functional>

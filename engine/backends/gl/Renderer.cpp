@@ -35,9 +35,8 @@ namespace engine {
 namespace {
 
 constexpr int kParticleSpotSize = 32;
-constexpr float kDefaultToothGloss = 0.85f;
-constexpr float kDefaultGloss = 0.3f;
-constexpr float kHintRimAlpha = 0.6f;
+constexpr float kDefaultGloss = 0.3f; // a material without "_Glossiness": a soft sheen
+constexpr float kTranslucentRimAlpha = 0.6f;
 constexpr int kTextPixelSize = 64; // glyph resolution of scene text, whatever its size in the world
 
 std::shared_ptr<Texture2D> PlainTexture(Color32 color, const char* name) {
@@ -154,7 +153,7 @@ Renderer::Renderer(World& world, GlDialect dialect)
       m_screen(std::make_shared<RenderTexture>(1, 1)) {
     m_screen->name = "Screen";
     m_lit = std::make_unique<GlProgram>(dialect, "Lit", shaders::MeshVertex(), shaders::LitFragment());
-    m_overlay = std::make_unique<GlProgram>(dialect, "EngravingOverlay", shaders::MeshVertex(),
+    m_overlay = std::make_unique<GlProgram>(dialect, "MaskedOverlay", shaders::MeshVertex(),
                                             shaders::OverlayFragment());
     m_unlit = std::make_unique<GlProgram>(dialect, "Unlit", shaders::MeshVertex(), shaders::UnlitFragment());
     m_background = std::make_unique<GlProgram>(dialect, "Background", shaders::BackgroundVertex(),
@@ -460,10 +459,10 @@ void Renderer::CollectParticles(const Object& object, const View& view) {
     m_blended.push_back(std::move(item));
 }
 
-// An engraving overlay without a pattern, or with neither a preview nor an engraved (non-black)
-// mask texel, adds nothing: skipping it spares a tooth's worth of triangles per untouched tooth.
+// A masked overlay without a texture, or with neither a preview nor a shown (non-black) mask texel,
+// adds nothing: skipping it spares drawing the surface's triangles a second time for nothing.
 bool Renderer::ShowsNothing(const Material& material) {
-    if (material.Shader() != "EngravingOverlay") return false;
+    if (material.Shader() != "MaskedOverlay") return false;
     if (!material.mainTexture()) return true;
     if (material.GetFloat("_PreviewPower") > 0.f) return false;
     const std::shared_ptr<Texture2D> mask = material.GetTexture("_MaskTex");
@@ -524,11 +523,12 @@ void Renderer::CollectText(const Object& object, const View& view) {
 Renderer::Look Renderer::LookOf(const Material& material) const {
     const std::string& shader = material.Shader();
     Look look;
-    if (shader == "EngravingOverlay") {
+    const auto gloss = material.Floats().find("_Glossiness");
+    look.gloss = gloss != material.Floats().end() ? std::clamp(gloss->second, 0.f, 1.f) : kDefaultGloss;
+    if (shader == "MaskedOverlay") {
         look.program = m_overlay.get();
         look.blended = true;
         look.overlay = true;
-        look.gloss = kDefaultToothGloss;
         return look;
     }
     look.blended = material.transparent || shader == "Transparent";
@@ -537,11 +537,7 @@ Renderer::Look Renderer::LookOf(const Material& material) const {
         return look;
     }
     look.program = m_lit.get();
-    const auto gloss = material.Floats().find("_Glossiness");
-    look.gloss = gloss != material.Floats().end() ? std::clamp(gloss->second, 0.f, 1.f)
-                 : shader == "Tooth"              ? kDefaultToothGloss
-                                                  : kDefaultGloss;
-    look.rimAlpha = material.transparent ? kHintRimAlpha : 0.f;
+    look.rimAlpha = material.transparent ? kTranslucentRimAlpha : 0.f;
     return look;
 }
 

@@ -9,15 +9,15 @@
 // transparent materials, sprites, particles (camera-facing billboards, a soft round spot tinted by
 // each particle's colour) and text labels (TextMesh, in DejaVu Sans). A mesh renderer with more
 // materials than its mesh has sub-meshes draws the last sub-mesh again with each extra material
-// (the engraving overlay over a tooth); an overlay that would show nothing (no pattern, or neither
-// preview nor engraved mask texel) is skipped.
+// (an overlay over its surface); an overlay that would show nothing (no texture, or neither preview
+// nor shown mask texel) is skipped.
 //
-// Shaders by name: "EngravingOverlay" shows "_MainTex" where "_MaskTex" is white and faintly
-// elsewhere by "_PreviewPower"; "Unlit" and "Background" are texture times "_Color"; every other
-// name ("Tooth", "Cavity", "Standard", ...) is lit: "_MainTex" times "_Color" under soft studio
-// lights, glossy by "_Glossiness" (teeth default to glossy). "Transparent" and any material with
-// Material::transparent set blend; those marked transparent also gain opacity at their silhouette,
-// so a translucent shell reads as an outline.
+// Shaders by name: "MaskedOverlay" is lit and shows "_MainTex" where "_MaskTex" is white and
+// faintly elsewhere by "_PreviewPower"; "Unlit" and "Background" are texture times "_Color"; every
+// other name ("Standard", ...) is lit: "_MainTex" times "_Color" under soft studio lights. The lit
+// look comes from the material's properties alone: glossy by "_Glossiness" (0..1; 0.3 when unset).
+// "Transparent" and any material with Material::transparent set blend; those marked transparent
+// also gain opacity at their silhouette, so a translucent shell reads as an outline.
 //
 // After the cameras, the UI's canvases (UiDrawList) are drawn over the screen.
 //
@@ -122,7 +122,7 @@ private:
     std::shared_ptr<Texture2D> m_particleSpot;
     std::shared_ptr<RenderTexture> m_screen;
 
-    struct BlankCheck { // whether a mask texture, as of a version, has no engraved texel
+    struct BlankCheck { // whether a mask texture, as of a version, has no shown texel
         std::weak_ptr<Texture2D> owner;
         unsigned version = 0;
         bool known = false;

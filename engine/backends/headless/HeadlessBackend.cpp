@@ -1,6 +1,6 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 
-#include "engine/platform/Platform.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -9,13 +9,9 @@ void HeadlessBackend::RunFrame() {
     m_world.RunFrame(m_frameTime, m_realTime);
 }
 
-long long HeadlessBackend::RunFrames(long long count) {
-    long long run = 0;
-    while (run < count && !m_world.GetPlatform().QuitRequested()) {
-        RunFrame();
-        ++run;
-    }
-    return run;
+bool HeadlessBackend::SaveScreenshot(const std::filesystem::path& file) {
+    Log::Error("HeadlessBackend: no screenshot " + file.string() + ": this backend draws nothing");
+    return false;
 }
 
 } // namespace engine

@@ -64,7 +64,7 @@ bool StartVideo(bool offscreen, std::string& error) {
 } // namespace
 
 SdlBackend::SdlBackend(World& world, SdlBackendSettings settings)
-    : m_world(world), m_settings(std::move(settings)) {}
+    : Backend(world), m_settings(std::move(settings)) {}
 
 bool SdlBackend::DisplayAvailable() {
     const auto set = [](const char* name) {
@@ -356,29 +356,15 @@ void SdlBackend::RunFrame() {
     Pace(frameStart);
 }
 
-long long SdlBackend::RunFrames(long long count) {
-    long long run = 0;
-    while (run < count && !m_world.GetPlatform().QuitRequested()) {
-        RunFrame();
-        ++run;
-    }
-    return run;
-}
-
-long long SdlBackend::RunUntilQuit() {
-    long long run = 0;
-    while (!m_world.GetPlatform().QuitRequested()) {
-        RunFrame();
-        ++run;
-    }
-    return run;
-}
-
 bool SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
     std::string error;
     if (WritePng(m_renderer->ReadScreen(), file, error)) return true;
     Log::Error("SdlBackend: no screenshot: " + error);
     return false;
+}
+
+std::string SdlBackend::Describe() const {
+    return (m_settings.offscreen ? "offscreen on " : "window on ") + m_contextDescription;
 }
 
 } // namespace engine

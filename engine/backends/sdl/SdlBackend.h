@@ -11,11 +11,11 @@
 // getting them back resumes it; closing the window requests the quit, after which the caller runs
 // World::Quit. The world must outlive the backend.
 
+#include "engine/backends/Backend.h"
 #include "engine/backends/gl/Renderer.h"
 #include "engine/backends/sdl/SdlAudioOutput.h"
 #include "engine/core/World.h"
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,10 +32,10 @@ struct SdlBackendSettings {
     bool offscreen = false;   // render without showing a window (no display needed)
     float fixedFrameTime = 0; // > 0: every frame lasts exactly this, unpaced (reproducible runs)
     bool gles = false;        // an OpenGL ES 3.0 context and shaders instead of OpenGL 3.3 core
-    std::string title = "Dentist";
+    std::string title;        // the window's caption
 };
 
-class SdlBackend {
+class SdlBackend final : public Backend {
 public:
     // Opens the window (or the offscreen surface) with its GL context and adds the renderer to
     // `world`; none when that fails, with the reason in `error`.
@@ -43,22 +43,16 @@ public:
                                               std::string& error);
     // Releases the renderer's GPU objects, then the context and the window. SDL's video stays up
     // for the rest of the process (the first backend of a process picks the video driver).
-    ~SdlBackend();
-    SdlBackend(const SdlBackend&) = delete;
-    SdlBackend& operator=(const SdlBackend&) = delete;
+    ~SdlBackend() override;
 
     static bool DisplayAvailable(); // DISPLAY or WAYLAND_DISPLAY is set
 
-    void RunFrame();                      // events, one world frame, presenting, pacing
-    long long RunFrames(long long count); // stops early once a quit is requested; returns frames run
-    long long RunUntilQuit();             // returns frames run
-
-    // The latest frame's screen as a PNG file; false (logged) when it cannot be written.
-    bool SaveScreenshot(const std::filesystem::path& file);
+    void RunFrame() override; // events, one world frame, presenting, pacing
+    double RealTime() const override { return m_realTime; }
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+    std::string Describe() const override; // "window on ..." or "offscreen on ...": the GL context
 
     Renderer& GetRenderer() { return *m_renderer; }
-    double RealTime() const { return m_realTime; }
-    bool Offscreen() const { return m_settings.offscreen; }
     // The GL context, as the driver names it (version and renderer).
     const std::string& ContextDescription() const { return m_contextDescription; }
 
@@ -78,7 +72,6 @@ private:
     glm::vec2 ToPixels(float windowX, float windowY) const; // window points, top-left -> pixels, bottom-left
     void LogOnce(const std::string& what, const std::string& message);
 
-    World& m_world;
     SdlBackendSettings m_settings;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;

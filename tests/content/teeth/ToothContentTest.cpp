@@ -318,11 +318,12 @@ TEST(EngravingPatternTest, MaskIsOpaqueBlackOfTheRequestedSize) {
 
 TEST(ToothMaterialTest, ToothAndCavityMaterials) {
     const auto tooth = content::MakeToothMaterial();
-    EXPECT_EQ(tooth->Shader(), "Tooth");
+    EXPECT_EQ(tooth->Shader(), "Standard");
     EXPECT_EQ(tooth->color(), engine::Color(1.f, 1.f, 1.f, 1.f));
+    EXPECT_GT(tooth->GetFloat("_Glossiness"), 0.5f) << "glossy enamel";
 
     const auto cavity = content::MakeCavityMaterial();
-    EXPECT_EQ(cavity->Shader(), "Cavity");
+    EXPECT_EQ(cavity->Shader(), "Standard");
     const engine::Color colour = cavity->color();
     EXPECT_LT(0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b, 0.4f) << "dark decay";
     EXPECT_GT(colour.r, colour.b) << "brown, not blue";
@@ -333,9 +334,11 @@ TEST(ToothMaterialTest, EngravingOverlayCarriesThePatternAFreshMaskAndNoPreview)
     const auto pattern = content::MakeEngravingPatterns().front();
     const auto first = content::MakeEngravingMaterial(pattern);
     const auto second = content::MakeEngravingMaterial(pattern);
-    EXPECT_EQ(first->Shader(), "EngravingOverlay");
+    EXPECT_EQ(first->Shader(), "MaskedOverlay");
     EXPECT_EQ(first->mainTexture(), pattern);
     EXPECT_EQ(first->GetFloat("_PreviewPower"), 0.f);
+    EXPECT_EQ(first->GetFloat("_Glossiness"), content::MakeToothMaterial()->GetFloat("_Glossiness"))
+        << "the pattern shades like the tooth it is engraved in";
     const auto mask = first->GetTexture("_MaskTex");
     ASSERT_NE(mask, nullptr);
     EXPECT_EQ(mask->Width(), pattern->Width());

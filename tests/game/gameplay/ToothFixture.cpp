@@ -70,9 +70,9 @@ engine::Object& MakeToothPrefab(engine::World& world, const std::string& name,
     auto mesh = Square();
     prefab.AddComponent<engine::MeshFilter>().sharedMesh = mesh;
     auto& renderer = prefab.AddComponent<engine::MeshRenderer>();
-    auto overlay = std::make_shared<engine::Material>("EngravingOverlay");
+    auto overlay = std::make_shared<engine::Material>("MaskedOverlay");
     overlay->SetTexture("_MaskTex", SolidTexture({0, 0, 0, 255}));
-    renderer.sharedMaterials = {std::make_shared<engine::Material>("Tooth"), overlay};
+    renderer.sharedMaterials = {std::make_shared<engine::Material>("Standard"), overlay};
     auto& collider = prefab.AddComponent<engine::MeshCollider>();
     collider.sharedMesh = mesh;
     auto& deformation = prefab.AddComponent<Tandor::TeethMeshControler>();

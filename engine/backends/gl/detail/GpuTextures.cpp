@@ -61,7 +61,7 @@ unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE,
                     texture.Pixels().data());
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
-    // minified smoothly, since a tooth's texture covers few pixels.
+    // minified smoothly, since a small object's texture covers few pixels.
     if (!entry.framebuffer) UpdateMipmaps(entry, entry.filled && m_frame - entry.lastUpload <= 1);
     entry.lastUpload = m_frame;
     entry.filled = true;

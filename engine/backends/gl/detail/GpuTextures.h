@@ -4,9 +4,10 @@
 // whose colour is that same GPU copy, so drawing with it later needs no upload. Copies of textures
 // that no longer exist are freed by Sweep(), told by each texture's life token, so a texture known
 // only by address (the UI draw list's) keeps its copy while it is hidden and a later texture at the
-// same address gets one of its own. Needs the GL context current. A texture that changes frame after frame (a
-// tooth being painted) is drawn from its full-size level alone while it changes; its smaller levels are
-// rebuilt once it has been still for a few frames, since rebuilding them costs more than the upload itself.
+// same address gets one of its own. Needs the GL context current. A texture that changes frame
+// after frame (one being painted) is drawn from its full-size level alone while it changes; its
+// smaller levels are rebuilt once it has been still for a few frames, since rebuilding them costs
+// more than the upload itself.
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"

@@ -4,7 +4,7 @@ namespace engine::shaders {
 
 namespace {
 
-// Shared by the lit and the overlay programs, so that a tooth and its pattern shade alike.
+// Shared by the lit and the overlay programs, so that a surface and its overlay shade alike.
 constexpr const char* kLighting = R"(
 in vec3 v_position;
 in vec3 v_normal;

@@ -12,8 +12,8 @@ std::string MeshVertex();
 // Soft studio lighting: a warm key light from the upper left, a cool fill, sky/ground ambient,
 // Blinn-Phong specular by "_Glossiness" and a faint rim; texture times "_Color".
 std::string LitFragment();
-// The engraving overlay: the lit pattern ("_MainTex") where the mask ("_MaskTex", raw coordinates)
-// is white, and faintly everywhere by "_PreviewPower".
+// The masked overlay: the lit texture ("_MainTex") where the mask ("_MaskTex", raw coordinates) is
+// white, and faintly everywhere by "_PreviewPower".
 std::string OverlayFragment();
 // Texture times colour, no lighting.
 std::string UnlitFragment();

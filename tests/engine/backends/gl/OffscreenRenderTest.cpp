@@ -23,6 +23,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -243,7 +244,8 @@ TEST_P(OffscreenRenderTest, APaintedStainTexelTurnsWhiteOnTheLitTooth) {
     AddCamera();
     const Color32 stain(150, 110, 40);
     const auto texture = Filled(16, stain);
-    auto tooth = std::make_shared<engine::Material>("Tooth");
+    auto tooth = std::make_shared<engine::Material>("Standard");
+    tooth->SetFloat("_Glossiness", 0.85f);
     tooth->mainTexture(texture);
     AddMesh("Tooth", Square(2.f), tooth);
     // The texture's 16 texels span the 64 pixels: texels 8..11 of row 4..7 cover pixels 32..47, 16..31.
@@ -264,7 +266,7 @@ TEST_P(OffscreenRenderTest, TheEngravingShowsWhereTheMaskIsWhiteAndFaintlyInPrev
     AddCamera();
     auto surface = std::make_shared<engine::Material>("Unlit");
     surface->mainTexture(Filled(4, Color32(0, 0, 0)));
-    auto overlay = std::make_shared<engine::Material>("EngravingOverlay");
+    auto overlay = std::make_shared<engine::Material>("MaskedOverlay");
     overlay->mainTexture(Filled(4, Color32(255, 255, 255)));
     const auto mask = Filled(4, Color32(0, 0, 0));
     mask->SetPixel(3, 3, Color32(255, 255, 255)); // the top-right quarter is engraved
@@ -280,6 +282,35 @@ TEST_P(OffscreenRenderTest, TheEngravingShowsWhereTheMaskIsWhiteAndFaintlyInPrev
     const Color32 preview = Pixel(4, 4);
     EXPECT_GT(preview.r, 60) << "the preview shows it faintly";
     EXPECT_LT(preview.r, engraved.r - 40);
+}
+
+// A square turned so that its normal halves the way to the key light and to the camera shows the
+// full highlight in its middle: bright on a glossy material, faint on a matte one.
+TEST_P(OffscreenRenderTest, TheLitLookComesFromTheMaterialsGlossNotItsShaderName) {
+    AddCamera();
+    engine::Object& square = AddMesh("Square", Square(2.f), nullptr);
+    const glm::vec3 key = glm::normalize(glm::vec3(-0.35f, 0.6f, -0.72f)), toCamera(0, 0, -1);
+    square.GetTransform().localRotation = glm::quat(toCamera, glm::normalize(key + toCamera));
+    auto& materials = square.GetComponent<engine::MeshRenderer>()->sharedMaterials;
+    const auto highlight = [&](const char* shader, std::optional<float> gloss) {
+        auto material = std::make_shared<engine::Material>(shader);
+        material->color(Color(0.3f, 0.3f, 0.3f));
+        material->mainTexture(Filled(4, Color32(255, 255, 255)));
+        material->SetTexture("_MaskTex", Filled(4, Color32(255, 255, 255)));
+        if (gloss) material->SetFloat("_Glossiness", *gloss);
+        materials = {material};
+        return static_cast<int>(Centre().r);
+    };
+    for (const char* shader : {"Standard", "MaskedOverlay"}) {
+        const int matte = highlight(shader, 0.f), glossy = highlight(shader, 1.f);
+        EXPECT_GT(glossy, matte + 60) << shader;
+        const int unset = highlight(shader, std::nullopt);
+        EXPECT_GT(unset, matte) << shader << ": a neutral sheen without the property";
+        EXPECT_LT(unset, glossy) << shader;
+    }
+    EXPECT_EQ(highlight("Enamel", std::nullopt), highlight("Standard", std::nullopt))
+        << "any other shader name is the same lit look";
+    EXPECT_EQ(highlight("Enamel", 0.85f), highlight("Standard", 0.85f));
 }
 
 TEST_P(OffscreenRenderTest, TransparentThingsBlendOverOpaqueOnesWhateverTheirOrder) {
