@@ -5,12 +5,14 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/platform/Platform.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/ExpectedLogErrors.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -62,6 +64,8 @@ TEST_P(BackendTest, SaysWhatItIsAndTakesPicturesOnlyWhereItDraws) {
     else
         EXPECT_EQ(line, "headless");
     const std::filesystem::path file = w.directory.Path() / "screen.png";
+    std::optional<testing_support::ExpectedLogErrors> refused;
+    if (!Draws()) refused.emplace(std::initializer_list<std::string>{"this backend draws nothing"});
     EXPECT_EQ(backend->SaveScreenshot(file), Draws());
     EXPECT_EQ(std::filesystem::exists(file), Draws());
 }

@@ -1,7 +1,7 @@
 #include "engine/platform/FileOperations.h"
 
 #include "engine/platform/AtomicFile.h"
-#include "support/HeadlessWorld.h"
+#include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
 
