@@ -6,6 +6,7 @@ namespace engine {
 
 void HeadlessBackend::RunFrame() {
     m_realTime += m_frameTime;
+    m_world.GetPlatform().Clock().Step(m_frameTime);
     m_world.RunFrame(m_frameTime, m_realTime);
 }
 

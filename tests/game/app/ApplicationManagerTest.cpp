@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,11 +36,6 @@ engine::PlatformSettings Settings(std::optional<std::int64_t> clock, bool offlin
     settings.offline = offline;
     settings.language = std::move(language);
     return settings;
-}
-
-// The device clock in whole seconds, as the calendar reads it.
-std::int64_t ClockSeconds(engine::Platform& platform) {
-    return static_cast<std::int64_t>(std::floor(platform.Clock().NowUtcSeconds()));
 }
 
 // Moves the device clock so that it reads `utcSeconds` now.
@@ -443,13 +437,10 @@ TEST(ApplicationManagerCalendarTest, OfflineStartWaitsForAResumeOnline) {
 
     w.world->SetApplicationPaused(true);
     w.platform->SetInternetReachable(true);
-    const std::int64_t before = ClockSeconds(*w.platform);
     w.world->SetApplicationPaused(false);
-    const std::int64_t after = ClockSeconds(*w.platform);
     ASSERT_TRUE(ApplicationManager::utcInitialized()) << "the first resume online runs the launch check";
     const std::uint32_t launch = ApplicationManager::utcLaunchTime();
-    EXPECT_GE(launch, before);
-    EXPECT_LE(launch, after);
+    EXPECT_EQ(launch, now) << "a frame after the start";
     EXPECT_EQ(w.Datas().firstApplicationLaunchTime(), launch);
     EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(), std::int64_t{launch} - previousQuit);
     EXPECT_EQ(w.Datas().lastApplicationLaunchTime(), 0u) << "the launch check does not move the last resume";
@@ -508,12 +499,9 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckMeasuresTheAbsenceSinceTheLastQu
         const std::uint32_t quit = c.quitBeforeNow ? static_cast<std::uint32_t>(now - c.quitBeforeNow) : 0;
         d.lastApplicationQuitTime(quit);
         d.firstApplicationLaunchTime(c.firstLaunch);
-        const std::int64_t before = ClockSeconds(*w.platform);
         w.Root().CheckAppLaunchTimes();
-        const std::int64_t after = ClockSeconds(*w.platform);
         const std::uint32_t launch = ApplicationManager::utcLaunchTime();
-        EXPECT_GE(launch, before);
-        EXPECT_LE(launch, after);
+        EXPECT_EQ(launch, now);
         EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(),
                   c.quitBeforeNow ? std::int64_t{launch} - quit : 0);
         EXPECT_EQ(d.firstApplicationLaunchTime(), c.firstLaunch ? c.firstLaunch : launch);
@@ -541,12 +529,9 @@ TEST(ApplicationManagerCalendarTest, ResumeRecordsTheLaunchAndTheAbsence) {
     EXPECT_EQ(quit, launch + 1);
     EXPECT_EQ(w.ReadSaveFile()->lastApplicationQuitTime, quit) << "the quit time is saved at once";
 
-    const std::int64_t before = ClockSeconds(*w.platform);
     w.world->SetApplicationPaused(false);
-    const std::int64_t after = ClockSeconds(*w.platform);
     const std::uint32_t resumed = w.Datas().lastApplicationLaunchTime();
-    EXPECT_GE(resumed, before);
-    EXPECT_LE(resumed, after);
+    EXPECT_EQ(resumed, launch + 1) << "resumed at once, a second and a half in";
     EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(), std::int64_t{resumed} - quit);
     EXPECT_EQ(ApplicationManager::utcLaunchTime(), launch) << "a resume does not restart utcTime";
 }
