@@ -1,5 +1,5 @@
 // The application root: start-up, the one-root rule, the delayed and immediate saves, the culture
-// choice and the launch calendar, on the game's own InitScene.
+// choice and the launch calendar, on scenes that hold the game's root alone.
 #include "game/app/ApplicationManager.h"
 
 #include "content/ApplicationRoot.h"
@@ -22,7 +22,7 @@ namespace {
 
 using Tandor::ApplicationManager;
 using Tandor::SavedDatas;
-using testing_support::RootWorld;
+using testing_support::RootOnlyWorld;
 namespace fs = std::filesystem;
 
 constexpr std::int64_t kDay = 86400;
@@ -63,7 +63,7 @@ public:
 // ---- start-up -------------------------------------------------------------------------------------
 
 TEST(ApplicationManagerStartTest, FirstFrameLoadsDefaultsAndCountsTheSession) {
-    RootWorld w;
+    RootOnlyWorld w;
     int loads = 0;
     testing_support::ScopedHandler<> countLoads(Tandor::GameDatas::onLoadComplete, [&] { ++loads; });
     auto* prompt = w.Root().m_ratePrompt.Get();
@@ -106,7 +106,7 @@ TEST(ApplicationManagerStartTest, FirstFrameLoadsDefaultsAndCountsTheSession) {
 
 TEST(ApplicationManagerStartTest, StoredSettingsReachTheMixerAndLeaveTheDataClean) {
     // Offline, so that no launch check marks the data dirty after the settings cleared the mark.
-    RootWorld w(Settings(std::nullopt, /*offline=*/true));
+    RootOnlyWorld w(Settings(std::nullopt, /*offline=*/true));
     engine::PreferenceStore& store = w.platform->Preferences();
     store.SetInt(Tandor::PlayerPrefKey::SoundActive, 0);
     store.SetInt(Tandor::PlayerPrefKey::VibrationActive, 0);
@@ -128,14 +128,14 @@ TEST(ApplicationManagerStartTest, SettingsAndProgressCarryOverToTheNextRun) {
     engine::PlatformSettings settings;
     settings.dataDirectory = directory.Path();
     {
-        RootWorld first(settings);
+        RootOnlyWorld first(settings);
         first.Step();
         ApplicationManager::AddCoins(40);
         first.Datas().musicVolume(0.5f);
         first.Datas().isSoundActive(false);
         first.world->Quit();
     }
-    RootWorld second(settings);
+    RootOnlyWorld second(settings);
     second.Step();
     EXPECT_EQ(second.Datas().coins(), 40u);
     EXPECT_EQ(second.Datas().sessionCount(), 2u);
@@ -144,7 +144,7 @@ TEST(ApplicationManagerStartTest, SettingsAndProgressCarryOverToTheNextRun) {
 }
 
 TEST(ApplicationManagerStartTest, ConfigurationHearsRemoteSettingsWhileTheRootLives) {
-    RootWorld w;
+    RootOnlyWorld w;
     engine::RemoteSettings& remote = w.platform->GetRemoteSettings();
     ASSERT_TRUE(w.Root().m_gameConfig->application.enableRemoteSettings);
     EXPECT_EQ(remote.updated.Count(), 1u);
@@ -170,7 +170,7 @@ TEST(ApplicationManagerStartTest, FrameRateSetsThePhysicsStep) {
     };
     const float untouched = engine::Time{}.fixedDeltaTime;
     for (const Case c : {Case{30, 1.f / 30}, Case{0, untouched}, Case{-5, untouched}}) {
-        RootWorld w;
+        RootOnlyWorld w;
         w.Root().m_gameConfig->application.targetFrameRate = c.frameRate;
         w.Step();
         EXPECT_EQ(w.platform->TargetFrameRate(), c.frameRate);
@@ -206,7 +206,7 @@ TEST(ApplicationManagerRootTest, SecondRootInTheSameSceneDestroysItsWholeObject)
 }
 
 TEST(ApplicationManagerRootTest, ReturningToTheFirstSceneKeepsTheFirstRoot) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager* first = ApplicationManager::singleton();
     ApplicationManager::LoadScene(Tandor::Scene::ASceneManager::Scene::InitScene);
@@ -225,14 +225,14 @@ TEST(ApplicationManagerRootTest, SceneControllerRegistersWithTheRootOrRestartsTh
     EXPECT_STREQ(Tandor::Scene::ASceneManager::SceneName(Tandor::Scene::ASceneManager::Scene::MainScene),
                  "MainScene");
     {
-        RootWorld w;
+        RootOnlyWorld w;
         auto& controller = w.Create("Controller").AddComponent<Tandor::Scene::ASceneManager>();
         EXPECT_EQ(ApplicationManager::currentSceneManager(), &controller);
     }
     {
         // A scene opened on its own, without a root, goes through the start-up scene.
         testing_support::HeadlessWorld w;
-        content::RegisterGameScenes(*w.world);
+        testing_support::RegisterRootOnlyScenes(*w.world);
         w.world->RegisterScene("Alone", [](engine::Scene& scene) {
             scene.CreateObject("Controller").AddComponent<Tandor::Scene::ASceneManager>();
         });
@@ -246,7 +246,7 @@ TEST(ApplicationManagerRootTest, SceneControllerRegistersWithTheRootOrRestartsTh
 }
 
 TEST(ApplicationManagerRootTest, LoadSceneRequestsASaveAndReplacesTheScene) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager::LoadScene(Tandor::Scene::ASceneManager::Scene::MainScene);
     EXPECT_FLOAT_EQ(ApplicationManager::timeBeforeSave(), 1.f);
@@ -256,7 +256,7 @@ TEST(ApplicationManagerRootTest, LoadSceneRequestsASaveAndReplacesTheScene) {
 }
 
 TEST(ApplicationManagerRootTest, QuitAsksThePlatformToEndTheRun) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager::Quit();
     EXPECT_TRUE(w.platform->QuitRequested());
@@ -264,7 +264,7 @@ TEST(ApplicationManagerRootTest, QuitAsksThePlatformToEndTheRun) {
 }
 
 TEST(ApplicationManagerRootTest, MuteAndUnmuteFollowTheSoundSetting) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager::MuteSound();
     EXPECT_FLOAT_EQ(w.MixerLevel("Master"), -80.f);
@@ -280,7 +280,7 @@ TEST(ApplicationManagerRootTest, MuteAndUnmuteFollowTheSoundSetting) {
 TEST(ApplicationManagerSaveTest, WalletBurstIsWrittenOnceASecondAfterTheLastChange) {
     for (const float timeScale : {1.f, 0.f}) {
         SCOPED_TRACE("time scale " + std::to_string(timeScale));
-        RootWorld w;
+        RootOnlyWorld w;
         w.Step();
         w.world->GetTime().timeScale = timeScale;
         ApplicationManager::AddCoins(10);
@@ -316,7 +316,7 @@ TEST(ApplicationManagerSaveTest, PauseWritesAtOnceAndTheResumedCountdownOnlyWrit
     };
     for (const Case c : {Case{"offline", true, false}, Case{"online", false, true}}) {
         SCOPED_TRACE(c.name);
-        RootWorld w(Settings(std::nullopt, c.offline));
+        RootOnlyWorld w(Settings(std::nullopt, c.offline));
         w.Step();
         ApplicationManager::AddCoins(5);
         w.Step(10);
@@ -350,7 +350,7 @@ TEST(ApplicationManagerSaveTest, QuitAndDestructionSaveAPendingChange) {
     };
     for (const Case c : {Case{"quit", true, true}, Case{"destruction", false, false}}) {
         SCOPED_TRACE(c.name);
-        RootWorld w;
+        RootOnlyWorld w;
         w.Step();
         ApplicationManager::AddCoins(7);
         w.Step(5);
@@ -405,7 +405,7 @@ TEST(ApplicationManagerCultureTest, LanguageChoosesTheFirstCultureNamedAfterIt) 
         const engine::Culture* expected = engine::Culture::FindByEnglishNameContaining(c.nameContains);
         ASSERT_NE(expected, nullptr);
 
-        RootWorld w(Settings(std::nullopt, false, c.language));
+        RootOnlyWorld w(Settings(std::nullopt, false, c.language));
         const engine::Culture& chosen = ApplicationManager::currentCulture();
         EXPECT_EQ(chosen.Name(), expected->Name());
         EXPECT_NE(chosen.EnglishName().find(c.nameContains), std::string::npos) << chosen.EnglishName();
@@ -417,7 +417,7 @@ TEST(ApplicationManagerCultureTest, LanguageChoosesTheFirstCultureNamedAfterIt) 
 TEST(ApplicationManagerCalendarTest, OfflineStartWaitsForAResumeOnline) {
     const std::int64_t now = k2024Jan1 + kDay + kNoon;
     const std::uint32_t previousQuit = static_cast<std::uint32_t>(now - 7200);
-    RootWorld w(Settings(now, /*offline=*/true));
+    RootOnlyWorld w(Settings(now, /*offline=*/true));
     SavedDatas stored;
     stored.lastApplicationQuitTime = previousQuit;
     w.WriteSaveFile(stored);
@@ -468,7 +468,7 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckCountsConsecutiveDays) {
         {"never, now 2 January 1970", 0, kDay + kNoon, 5},
         {"never, now 3 January 1970", 0, 2 * kDay + kNoon, 1},
     };
-    RootWorld w(Settings(k2024Jan1));
+    RootOnlyWorld w(Settings(k2024Jan1));
     w.Step();
     Tandor::GameDatas& d = w.Datas();
     for (const Case& c : cases) {
@@ -489,7 +489,7 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckMeasuresTheAbsenceSinceTheLastQu
         std::uint32_t firstLaunch;  // 0: not yet, the check sets it to now
     };
     const std::int64_t now = k2024Jan1 + kDay + kNoon;
-    RootWorld w(Settings(k2024Jan1));
+    RootOnlyWorld w(Settings(k2024Jan1));
     w.Step();
     Tandor::GameDatas& d = w.Datas();
     for (const Case c :
@@ -509,7 +509,7 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckMeasuresTheAbsenceSinceTheLastQu
 }
 
 TEST(ApplicationManagerCalendarTest, UtcTimeAddsWholeRealSecondsToTheLaunch) {
-    RootWorld w(Settings(k2024Jan1));
+    RootOnlyWorld w(Settings(k2024Jan1));
     w.Step();
     const std::uint32_t launch = ApplicationManager::utcLaunchTime();
     EXPECT_EQ(ApplicationManager::utcTime(), launch);
@@ -521,7 +521,7 @@ TEST(ApplicationManagerCalendarTest, UtcTimeAddsWholeRealSecondsToTheLaunch) {
 }
 
 TEST(ApplicationManagerCalendarTest, ResumeRecordsTheLaunchAndTheAbsence) {
-    RootWorld w(Settings(k2024Jan1 + kNoon));
+    RootOnlyWorld w(Settings(k2024Jan1 + kNoon));
     w.Step(90); // 1.5 s
     const std::uint32_t launch = ApplicationManager::utcLaunchTime();
     w.world->SetApplicationPaused(true);
