@@ -34,10 +34,14 @@ public:
         : m_backend(backend), m_directory(std::move(directory)) {}
 
     void AfterFrame(const engine::Time& time) {
-        if (!m_backend || time.unscaledTime + 1e-6 < m_next) return;
+        if (!m_backend || !Due(time.unscaledTime)) return;
         Save(time.frameCount);
         while (m_next <= time.unscaledTime + 1e-6)
             m_next += kScreenshotInterval;
+    }
+    // Whether AfterFrame saves a picture of the next frame, one of `frameTime` unscaled seconds.
+    bool DueAfter(const engine::Time& time, float frameTime) const {
+        return m_backend && Due(time.unscaledTime + frameTime);
     }
     void AtEnd(const engine::Time& time) {
         if (m_backend && time.frameCount != m_lastFrame) Save(time.frameCount);
@@ -45,6 +49,7 @@ public:
     int Saved() const { return m_saved; }
 
 private:
+    bool Due(double unscaledTime) const { return unscaledTime + 1e-6 >= m_next; }
     void Save(long long frame) {
         char name[32];
         std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
@@ -155,6 +160,11 @@ int RunGame(const Options& options, std::ostream& out) {
     }
     // The bot takes its own pictures (one per activity and win) instead of the timed ones.
     Screenshots shots(autoplay ? nullptr : sdl.get(), options.screenshotDirectory);
+    // Offscreen, a run of frames keeps only the timed pictures and the last frame's, all known a frame
+    // ahead, and nothing plays it: only those frames are drawn. Scripts and the bot take pictures when
+    // something happens, and a level played reads the screen: they draw every frame.
+    const bool drawPicturedFramesOnly = sdl && !windowed && !autoplay && options.script.empty();
+    if (drawPicturedFramesOnly) sdl->GetRenderer().SetDrawsFrames(false);
 
     content::RegisterGameScenes(world);
     if (!world.LoadScene(0)) return 1;
@@ -163,6 +173,9 @@ int RunGame(const Options& options, std::ostream& out) {
     automation::GameHost host;
     host.world = &world;
     host.runFrame = [&] {
+        if (drawPicturedFramesOnly)
+            sdl->GetRenderer().SetDrawsFrames(frames + 1 == options.frames ||
+                                              shots.DueAfter(world.GetTime(), kHeadlessFrameTime));
         if (sdl)
             sdl->RunFrame();
         else
