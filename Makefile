@@ -1,10 +1,11 @@
-# The two commands of the README: `make play` and `make test`. Both set up the machine first.
+# The two commands of the README: `make play` and `make test`, and the long run `make soak`. Each
+# sets up the machine first.
 JOBS ?= $(shell nproc)
 ARGS ?=
 # Without a display `make play` watches the bot play a level headless; its pictures go here.
 NO_DISPLAY_ARGS := $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),,--screenshot-dir build/screenshots)
 
-.PHONY: setup play test bench format clang
+.PHONY: setup play test soak bench format clang
 
 setup:
 	@./scripts/setup.sh
@@ -18,6 +19,12 @@ test: setup
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+
+# The bot's hundred levels, optimised; `make test` has it play three under the sanitizers.
+soak: setup
+	cmake --preset release
+	cmake --build --preset release --target dentist main_tests -j $(JOBS)
+	ctest --preset soak
 
 bench: setup
 	cmake --preset release

@@ -40,6 +40,11 @@ struct RunPlan {
     bool windowed = false;             // a window at playing speed; else frames of a fixed length
     bool pictures = false;             // screenshots are taken: a headless run renders offscreen
     std::optional<long long> autoplay; // the levels the bot plays
+    // Offscreen, a run of frames keeps only the timed pictures and the last frame's, all known a
+    // frame ahead, and nothing plays it: only those frames are drawn. Scripts and the bot take
+    // pictures when something happens, and a level played reads the screen: they draw every frame.
+    bool drawPicturedFramesOnly = false;
+    std::optional<long long> frames; // plain frames to run; none: until the window closes
 };
 
 // Screenshots every few seconds of game time and one of the last frame, named by frame number.
@@ -49,10 +54,14 @@ public:
         : m_backend(backend), m_directory(std::move(directory)) {}
 
     void AfterFrame(const engine::Time& time) {
-        if (!m_backend || time.unscaledTime + 1e-6 < m_next) return;
+        if (!m_backend || !Due(time.unscaledTime)) return;
         Save(time.frameCount);
         while (m_next <= time.unscaledTime + 1e-6)
             m_next += kScreenshotInterval;
+    }
+    // Whether AfterFrame saves a picture of the next frame, one of `frameTime` unscaled seconds.
+    bool DueAfter(const engine::Time& time, float frameTime) const {
+        return m_backend && Due(time.unscaledTime + frameTime);
     }
     void AtEnd(const engine::Time& time) {
         if (m_backend && time.frameCount != m_lastFrame) Save(time.frameCount);
@@ -60,6 +69,7 @@ public:
     int Saved() const { return m_saved; }
 
 private:
+    bool Due(double unscaledTime) const { return unscaledTime + 1e-6 >= m_next; }
     void Save(long long frame) {
         char name[32];
         std::snprintf(name, sizeof name, "frame-%06lld.png", frame);
@@ -131,6 +141,8 @@ RunPlan PlanRun(const Options& options, const automation::Script& script, std::o
     // Without a window and with nothing else asked for, the demo is the bot playing a level.
     const bool demo = !plan.windowed && !options.frames && options.script.empty();
     plan.autoplay = options.autoplay ? options.autoplay : demo ? std::optional<long long>(1) : std::nullopt;
+    plan.drawPicturedFramesOnly = plan.pictures && !plan.windowed && !plan.autoplay && options.script.empty();
+    plan.frames = options.frames;
     return plan;
 }
 
@@ -157,11 +169,14 @@ bool StartScene(engine::World& world) {
 }
 
 // The game as the automation drives it: every frame counted and followed by the timed screenshots.
-automation::GameHost HostOf(engine::World& world, engine::Backend& backend, Screenshots& shots,
-                            RunCounts& counts) {
+automation::GameHost HostOf(engine::World& world, engine::Backend& backend, const RunPlan& plan,
+                            Screenshots& shots, RunCounts& counts) {
     automation::GameHost host;
     host.world = &world;
-    host.runFrame = [&world, &backend, &shots, &counts] {
+    host.runFrame = [&world, &backend, &plan, &shots, &counts] {
+        if (plan.drawPicturedFramesOnly)
+            backend.SetDrawsFrames(counts.frames + 1 == plan.frames ||
+                                   shots.DueAfter(world.GetTime(), kHeadlessFrameTime));
         backend.RunFrame();
         ++counts.frames;
         shots.AfterFrame(world.GetTime());
@@ -259,7 +274,7 @@ int RunGame(const Options& options, std::ostream& out) {
     const bool timed = !options.screenshotDirectory.empty() && !plan.autoplay;
     Screenshots shots(timed ? backend.get() : nullptr, options.screenshotDirectory);
     RunCounts counts;
-    const int status = RunMode(options, plan, inputs, HostOf(world, *backend, shots, counts), counts, out);
+    const int status = RunMode(options, plan, inputs, HostOf(world, *backend, plan, shots, counts), counts, out);
     shots.AtEnd(world.GetTime());
 
     PrintSummary(options, plan, world, counts, shots.Saved(), out);

@@ -23,6 +23,9 @@ public:
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
     // One line: "headless", "offscreen on <GL context>" or "window on <GL context>".
     virtual std::string Describe() const = 0;
+    // Whether the coming frames are drawn (all are by default); a run that keeps the pictures of a
+    // few frames skips drawing the others. A backend that draws nothing ignores it.
+    virtual void SetDrawsFrames(bool /*draws*/) {}
 
 protected:
     explicit Backend(World& world) : m_world(world) {}

@@ -140,20 +140,16 @@ TEST_F(AutomationRunTest, TheClockMovingOnInTheBackgroundIsCountedOnResume) {
     const auto saved = [&](std::size_t dump, const char* member) {
         return states[dump]["saved"][member].get<std::int64_t>();
     };
-    // The device clock also runs on with the run's real time: a second or two of slack.
-    const std::int64_t launch = saved(0, "firstApplicationLaunchTime");
-    EXPECT_GE(launch, kClock);
-    EXPECT_LE(launch, kClock + 2);
-    const std::int64_t resumed = saved(1, "lastApplicationLaunchTime");
-    EXPECT_GE(resumed - launch, 7200);
-    EXPECT_LE(resumed - launch, 7202);
-    const std::int64_t quit = saved(1, "lastApplicationQuitTime");
-    EXPECT_EQ(quit, launch + 1) << "going to the background a second in records the quit time";
-    EXPECT_EQ(states[1]["timeSinceLastAppQuit"].get<std::int64_t>(), resumed - quit);
+    // The device clock runs with the run's frames, whatever the machine's speed.
+    EXPECT_EQ(saved(0, "firstApplicationLaunchTime"), kClock) << "the first frame's reading";
+    EXPECT_EQ(saved(1, "lastApplicationQuitTime"), kClock + 1)
+        << "going to the background a second in records the quit time";
+    EXPECT_EQ(saved(1, "lastApplicationLaunchTime"), kClock + 1 + 7200);
+    EXPECT_EQ(states[1]["timeSinceLastAppQuit"], 7200);
 }
 
-// Two runs of the game, the second one started over two hours after the first one quit: the main
-// menu offers two whole hours of offline earnings.
+// Two runs of the game, the second one started two hours after the first one quit: the main menu
+// offers two whole hours of offline earnings.
 TEST_F(AutomationRunTest, TwoHoursAwayAreOfferedAsOfflineEarnings) {
     const fs::path file = Temp() / "away.script", dumps = Temp() / "away.jsonl";
     ASSERT_TRUE(engine::WriteFileAtomically(file, "wait 2\ndump\nquit\n"));
@@ -163,7 +159,7 @@ TEST_F(AutomationRunTest, TwoHoursAwayAreOfferedAsOfflineEarnings) {
         EXPECT_EQ(result.exitCode, 0) << result.err;
     };
     run(kClock);
-    run(kClock + 9000); // two and a half hours: the first run may last a while on a busy machine
+    run(kClock + 2 + 2 * 3600); // the first run quit two seconds in
     std::istringstream lines(engine::ReadWholeFile(dumps).value_or(""));
     std::vector<Json> states;
     for (std::string line; std::getline(lines, line);)

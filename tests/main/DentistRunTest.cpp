@@ -110,8 +110,7 @@ TEST_F(DentistRunTest, OnlyAnOnlineRunRecordsItsQuitTime) {
             EXPECT_EQ(firstLaunch, 0);
             continue;
         }
-        EXPECT_GE(firstLaunch, kClock);
-        EXPECT_LT(firstLaunch, kClock + 60) << "the device clock starts at --clock";
+        EXPECT_EQ(firstLaunch, kClock) << "the device clock starts at --clock";
         EXPECT_EQ(quit, firstLaunch + 2) << "120 frames are two seconds of the run's time";
         EXPECT_EQ((*save)["sessionCount"], 4);
     }

@@ -151,7 +151,7 @@ TEST(ScriptRunnerTest, PauseLiftsThePointerAndTheClockMovesOn) {
     ASSERT_EQ(screen.recorder.frames.size(), 3u);
     EXPECT_TRUE(screen.recorder.frames[1].up) << "nothing stays held in the background";
     EXPECT_FALSE(screen.recorder.frames[2].held);
-    EXPECT_GE(clock.NowUtcSeconds() - before, 7200);
+    EXPECT_NEAR(clock.NowUtcSeconds() - before, 7200 + 3 / 60.0, 1e-6) << "the move and three frames";
 }
 
 TEST(ScriptRunnerTest, QuitEndsTheRunAndTheLinesAfterItDoNotRun) {

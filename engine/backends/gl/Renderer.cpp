@@ -215,7 +215,7 @@ void Renderer::PresentTo(unsigned framebuffer, int width, int height) {
 }
 
 void Renderer::OnRender(World& world) {
-    if (m_ready) {
+    if (m_ready && m_drawsFrames) {
         std::vector<Camera*> cameras;
         if (const auto* registry = world.GetSubsystem<CameraRegistry>()) cameras = registry->Cameras();
         std::stable_sort(cameras.begin(), cameras.end(),

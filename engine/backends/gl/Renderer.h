@@ -70,6 +70,10 @@ public:
 
     // The latest finished frame's figures (see RenderStats for what a frame spans).
     const RenderStats& LastFrameStats() const { return m_lastFrame; }
+    // Whether the frames draw (on at first). Off, a frame draws nothing and the screen keeps its
+    // last picture: for a run that keeps the pictures of a few frames only. Camera::Render() still
+    // draws.
+    void SetDrawsFrames(bool draws) { m_drawsFrames = draws; }
 
     void RenderCamera(Camera& camera) override;
     const Texture2D* ReadScreenPixels() override { return &ReadScreen(); }
@@ -101,6 +105,7 @@ private:
 
     World& m_world;
     bool m_ready = false;
+    bool m_drawsFrames = true;
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;
     std::unique_ptr<GlProgram> m_unlit;

@@ -1,11 +1,13 @@
 #include "engine/backends/headless/HeadlessBackend.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
 void HeadlessBackend::RunFrame() {
     m_realTime += m_frameTime;
+    m_world.GetPlatform().Clock().Step(m_frameTime);
     m_world.RunFrame(m_frameTime, m_realTime);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The backend without window or GPU: frames of a fixed length, real time advancing with them, so
-// that a run with a seed and a script is reproducible. Tests, the automation and the demo use it.
+// The backend without window or GPU: frames of a fixed length, real time and the device clock
+// advancing with them, so that a run with a seed and a script is reproducible. Tests, the
+// automation and the demo use it.
 
 #include "engine/backends/Backend.h"
 #include "engine/core/World.h"

@@ -131,6 +131,8 @@ bool SdlBackend::Open(std::string& error) {
     if (!m_settings.offscreen) m_audio = std::make_unique<SdlAudioOutput>(m_world);
     // A player at the window may hold a game controller; offscreen runs have nobody to shake.
     if (!m_settings.offscreen) m_world.GetPlatform().SetHaptics(std::make_unique<SdlRumble>());
+    // Measured frames run on the machine's time; fixed ones step the device clock themselves.
+    if (m_settings.fixedFrameTime <= 0) m_world.GetPlatform().Clock().FollowRealTime();
     m_startTime = Seconds();
     UpdateScreen();
     ApplySwapInterval();
@@ -345,6 +347,7 @@ void SdlBackend::RunFrame() {
     const double frameStart = Seconds();
     const float frameTime = NextFrameTime();
     m_realTime = m_settings.fixedFrameTime > 0 ? m_realTime + frameTime : frameStart - m_startTime;
+    if (m_settings.fixedFrameTime > 0) m_world.GetPlatform().Clock().Step(frameTime);
     m_world.RunFrame(frameTime, m_realTime);
     if (m_audio) m_audio->Pump();
     if (m_settings.offscreen) {

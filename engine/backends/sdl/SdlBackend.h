@@ -30,7 +30,8 @@ struct SdlBackendSettings {
     int width = 540; // window size in screen points; offscreen, in pixels
     int height = 960;
     bool offscreen = false;   // render without showing a window (no display needed)
-    float fixedFrameTime = 0; // > 0: every frame lasts exactly this, unpaced (reproducible runs)
+    float fixedFrameTime = 0; // > 0: every frame lasts exactly this, unpaced, and steps the device
+                              // clock (reproducible runs); 0: measured frames, the clock on real time
     bool gles = false;        // an OpenGL ES 3.0 context and shaders instead of OpenGL 3.3 core
     std::string title;        // the window's caption
 };
@@ -51,6 +52,7 @@ public:
     double RealTime() const override { return m_realTime; }
     bool SaveScreenshot(const std::filesystem::path& file) override;
     std::string Describe() const override; // "window on ..." or "offscreen on ...": the GL context
+    void SetDrawsFrames(bool draws) override { m_renderer->SetDrawsFrames(draws); }
 
     Renderer& GetRenderer() { return *m_renderer; }
     // The GL context, as the driver names it (version and renderer).

@@ -1,5 +1,5 @@
 // The application root: start-up, the one-root rule, the delayed and immediate saves, the culture
-// choice and the launch calendar, on the game's own InitScene.
+// choice and the launch calendar, on scenes that hold the game's root alone.
 #include "game/app/ApplicationManager.h"
 
 #include "content/ApplicationRoot.h"
@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,7 +25,7 @@ namespace {
 
 using Tandor::ApplicationManager;
 using Tandor::SavedDatas;
-using testing_support::RootWorld;
+using testing_support::RootOnlyWorld;
 namespace fs = std::filesystem;
 
 constexpr std::int64_t kDay = 86400;
@@ -40,11 +39,6 @@ engine::PlatformSettings Settings(std::optional<std::int64_t> clock, bool offlin
     settings.offline = offline;
     settings.language = std::move(language);
     return settings;
-}
-
-// The device clock in whole seconds, as the calendar reads it.
-std::int64_t ClockSeconds(engine::Platform& platform) {
-    return static_cast<std::int64_t>(std::floor(platform.Clock().NowUtcSeconds()));
 }
 
 // Moves the device clock so that it reads `utcSeconds` now.
@@ -72,7 +66,7 @@ public:
 // ---- start-up -------------------------------------------------------------------------------------
 
 TEST(ApplicationManagerStartTest, FirstFrameLoadsDefaultsAndCountsTheSession) {
-    RootWorld w;
+    RootOnlyWorld w;
     int loads = 0;
     testing_support::ScopedHandler<> countLoads(Tandor::GameDatas::onLoadComplete, [&] { ++loads; });
     auto* prompt = w.Root().m_ratePrompt.Get();
@@ -115,7 +109,7 @@ TEST(ApplicationManagerStartTest, FirstFrameLoadsDefaultsAndCountsTheSession) {
 
 TEST(ApplicationManagerStartTest, StoredSettingsReachTheMixerAndLeaveTheDataClean) {
     // Offline, so that no launch check marks the data dirty after the settings cleared the mark.
-    RootWorld w(Settings(std::nullopt, /*offline=*/true));
+    RootOnlyWorld w(Settings(std::nullopt, /*offline=*/true));
     engine::PreferenceStore& store = w.platform->Preferences();
     store.SetInt(Tandor::PlayerPrefKey::SoundActive, 0);
     store.SetInt(Tandor::PlayerPrefKey::VibrationActive, 0);
@@ -137,14 +131,14 @@ TEST(ApplicationManagerStartTest, SettingsAndProgressCarryOverToTheNextRun) {
     engine::PlatformSettings settings;
     settings.dataDirectory = directory.Path();
     {
-        RootWorld first(settings);
+        RootOnlyWorld first(settings);
         first.Step();
         ApplicationManager::AddCoins(40);
         first.Datas().musicVolume(0.5f);
         first.Datas().isSoundActive(false);
         first.world->Quit();
     }
-    RootWorld second(settings);
+    RootOnlyWorld second(settings);
     second.Step();
     EXPECT_EQ(second.Datas().coins(), 40u);
     EXPECT_EQ(second.Datas().sessionCount(), 2u);
@@ -153,7 +147,7 @@ TEST(ApplicationManagerStartTest, SettingsAndProgressCarryOverToTheNextRun) {
 }
 
 TEST(ApplicationManagerStartTest, ConfigurationHearsRemoteSettingsWhileTheRootLives) {
-    RootWorld w;
+    RootOnlyWorld w;
     engine::RemoteSettings& remote = w.platform->GetRemoteSettings();
     ASSERT_TRUE(w.Root().m_gameConfig->application.enableRemoteSettings);
     EXPECT_EQ(remote.updated.Count(), 1u);
@@ -179,7 +173,7 @@ TEST(ApplicationManagerStartTest, FrameRateSetsThePhysicsStep) {
     };
     const float untouched = engine::Time{}.fixedDeltaTime;
     for (const Case c : {Case{30, 1.f / 30}, Case{0, untouched}, Case{-5, untouched}}) {
-        RootWorld w;
+        RootOnlyWorld w;
         w.Root().m_gameConfig->application.targetFrameRate = c.frameRate;
         w.Step();
         EXPECT_EQ(w.platform->TargetFrameRate(), c.frameRate);
@@ -215,7 +209,7 @@ TEST(ApplicationManagerRootTest, SecondRootInTheSameSceneDestroysItsWholeObject)
 }
 
 TEST(ApplicationManagerRootTest, ReturningToTheFirstSceneKeepsTheFirstRoot) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager* first = ApplicationManager::singleton();
     ApplicationManager::LoadScene(Tandor::Scene::ASceneManager::Scene::InitScene);
@@ -234,14 +228,14 @@ TEST(ApplicationManagerRootTest, SceneControllerRegistersWithTheRootOrRestartsTh
     EXPECT_STREQ(Tandor::Scene::ASceneManager::SceneName(Tandor::Scene::ASceneManager::Scene::MainScene),
                  "MainScene");
     {
-        RootWorld w;
+        RootOnlyWorld w;
         auto& controller = w.Create("Controller").AddComponent<Tandor::Scene::ASceneManager>();
         EXPECT_EQ(ApplicationManager::currentSceneManager(), &controller);
     }
     {
         // A scene opened on its own, without a root, goes through the start-up scene.
         testing_support::HeadlessWorld w;
-        content::RegisterGameScenes(*w.world);
+        testing_support::RegisterRootOnlyScenes(*w.world);
         w.world->RegisterScene("Alone", [](engine::Scene& scene) {
             scene.CreateObject("Controller").AddComponent<Tandor::Scene::ASceneManager>();
         });
@@ -255,7 +249,7 @@ TEST(ApplicationManagerRootTest, SceneControllerRegistersWithTheRootOrRestartsTh
 }
 
 TEST(ApplicationManagerRootTest, LoadSceneRequestsASaveAndReplacesTheScene) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager::LoadScene(Tandor::Scene::ASceneManager::Scene::MainScene);
     EXPECT_FLOAT_EQ(ApplicationManager::timeBeforeSave(), 1.f);
@@ -265,7 +259,7 @@ TEST(ApplicationManagerRootTest, LoadSceneRequestsASaveAndReplacesTheScene) {
 }
 
 TEST(ApplicationManagerRootTest, QuitAsksThePlatformToEndTheRun) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager::Quit();
     EXPECT_TRUE(w.platform->QuitRequested());
@@ -273,7 +267,7 @@ TEST(ApplicationManagerRootTest, QuitAsksThePlatformToEndTheRun) {
 }
 
 TEST(ApplicationManagerRootTest, MuteAndUnmuteFollowTheSoundSetting) {
-    RootWorld w;
+    RootOnlyWorld w;
     w.Step();
     ApplicationManager::MuteSound();
     EXPECT_FLOAT_EQ(w.MixerLevel("Master"), -80.f);
@@ -289,7 +283,7 @@ TEST(ApplicationManagerRootTest, MuteAndUnmuteFollowTheSoundSetting) {
 TEST(ApplicationManagerSaveTest, WalletBurstIsWrittenOnceASecondAfterTheLastChange) {
     for (const float timeScale : {1.f, 0.f}) {
         SCOPED_TRACE("time scale " + std::to_string(timeScale));
-        RootWorld w;
+        RootOnlyWorld w;
         w.Step();
         w.world->GetTime().timeScale = timeScale;
         ApplicationManager::AddCoins(10);
@@ -325,7 +319,7 @@ TEST(ApplicationManagerSaveTest, PauseWritesAtOnceAndTheResumedCountdownOnlyWrit
     };
     for (const Case c : {Case{"offline", true, false}, Case{"online", false, true}}) {
         SCOPED_TRACE(c.name);
-        RootWorld w(Settings(std::nullopt, c.offline));
+        RootOnlyWorld w(Settings(std::nullopt, c.offline));
         w.Step();
         ApplicationManager::AddCoins(5);
         w.Step(10);
@@ -359,7 +353,7 @@ TEST(ApplicationManagerSaveTest, QuitAndDestructionSaveAPendingChange) {
     };
     for (const Case c : {Case{"quit", true, true}, Case{"destruction", false, false}}) {
         SCOPED_TRACE(c.name);
-        RootWorld w;
+        RootOnlyWorld w;
         w.Step();
         ApplicationManager::AddCoins(7);
         w.Step(5);
@@ -414,7 +408,7 @@ TEST(ApplicationManagerCultureTest, LanguageChoosesTheFirstCultureNamedAfterIt) 
         const engine::Culture* expected = engine::Culture::FindByEnglishNameContaining(c.nameContains);
         ASSERT_NE(expected, nullptr);
 
-        RootWorld w(Settings(std::nullopt, false, c.language));
+        RootOnlyWorld w(Settings(std::nullopt, false, c.language));
         const engine::Culture& chosen = ApplicationManager::currentCulture();
         EXPECT_EQ(chosen.Name(), expected->Name());
         EXPECT_NE(chosen.EnglishName().find(c.nameContains), std::string::npos) << chosen.EnglishName();
@@ -426,7 +420,7 @@ TEST(ApplicationManagerCultureTest, LanguageChoosesTheFirstCultureNamedAfterIt) 
 TEST(ApplicationManagerCalendarTest, OfflineStartWaitsForAResumeOnline) {
     const std::int64_t now = k2024Jan1 + kDay + kNoon;
     const std::uint32_t previousQuit = static_cast<std::uint32_t>(now - 7200);
-    RootWorld w(Settings(now, /*offline=*/true));
+    RootOnlyWorld w(Settings(now, /*offline=*/true));
     SavedDatas stored;
     stored.lastApplicationQuitTime = previousQuit;
     w.WriteSaveFile(stored);
@@ -446,13 +440,10 @@ TEST(ApplicationManagerCalendarTest, OfflineStartWaitsForAResumeOnline) {
 
     w.world->SetApplicationPaused(true);
     w.platform->SetInternetReachable(true);
-    const std::int64_t before = ClockSeconds(*w.platform);
     w.world->SetApplicationPaused(false);
-    const std::int64_t after = ClockSeconds(*w.platform);
     ASSERT_TRUE(ApplicationManager::utcInitialized()) << "the first resume online runs the launch check";
     const std::uint32_t launch = ApplicationManager::utcLaunchTime();
-    EXPECT_GE(launch, before);
-    EXPECT_LE(launch, after);
+    EXPECT_EQ(launch, now) << "a frame after the start";
     EXPECT_EQ(w.Datas().firstApplicationLaunchTime(), launch);
     EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(), std::int64_t{launch} - previousQuit);
     EXPECT_EQ(w.Datas().lastApplicationLaunchTime(), 0u) << "the launch check does not move the last resume";
@@ -480,7 +471,7 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckCountsConsecutiveDays) {
         {"never, now 2 January 1970", 0, kDay + kNoon, 5},
         {"never, now 3 January 1970", 0, 2 * kDay + kNoon, 1},
     };
-    RootWorld w(Settings(k2024Jan1));
+    RootOnlyWorld w(Settings(k2024Jan1));
     w.Step();
     Tandor::GameDatas& d = w.Datas();
     for (const Case& c : cases) {
@@ -501,7 +492,7 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckMeasuresTheAbsenceSinceTheLastQu
         std::uint32_t firstLaunch;  // 0: not yet, the check sets it to now
     };
     const std::int64_t now = k2024Jan1 + kDay + kNoon;
-    RootWorld w(Settings(k2024Jan1));
+    RootOnlyWorld w(Settings(k2024Jan1));
     w.Step();
     Tandor::GameDatas& d = w.Datas();
     for (const Case c :
@@ -511,12 +502,9 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckMeasuresTheAbsenceSinceTheLastQu
         const std::uint32_t quit = c.quitBeforeNow ? static_cast<std::uint32_t>(now - c.quitBeforeNow) : 0;
         d.lastApplicationQuitTime(quit);
         d.firstApplicationLaunchTime(c.firstLaunch);
-        const std::int64_t before = ClockSeconds(*w.platform);
         w.Root().CheckAppLaunchTimes();
-        const std::int64_t after = ClockSeconds(*w.platform);
         const std::uint32_t launch = ApplicationManager::utcLaunchTime();
-        EXPECT_GE(launch, before);
-        EXPECT_LE(launch, after);
+        EXPECT_EQ(launch, now);
         EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(),
                   c.quitBeforeNow ? std::int64_t{launch} - quit : 0);
         EXPECT_EQ(d.firstApplicationLaunchTime(), c.firstLaunch ? c.firstLaunch : launch);
@@ -524,7 +512,7 @@ TEST(ApplicationManagerCalendarTest, LaunchCheckMeasuresTheAbsenceSinceTheLastQu
 }
 
 TEST(ApplicationManagerCalendarTest, UtcTimeAddsWholeRealSecondsToTheLaunch) {
-    RootWorld w(Settings(k2024Jan1));
+    RootOnlyWorld w(Settings(k2024Jan1));
     w.Step();
     const std::uint32_t launch = ApplicationManager::utcLaunchTime();
     EXPECT_EQ(ApplicationManager::utcTime(), launch);
@@ -536,7 +524,7 @@ TEST(ApplicationManagerCalendarTest, UtcTimeAddsWholeRealSecondsToTheLaunch) {
 }
 
 TEST(ApplicationManagerCalendarTest, ResumeRecordsTheLaunchAndTheAbsence) {
-    RootWorld w(Settings(k2024Jan1 + kNoon));
+    RootOnlyWorld w(Settings(k2024Jan1 + kNoon));
     w.Step(90); // 1.5 s
     const std::uint32_t launch = ApplicationManager::utcLaunchTime();
     w.world->SetApplicationPaused(true);
@@ -544,12 +532,9 @@ TEST(ApplicationManagerCalendarTest, ResumeRecordsTheLaunchAndTheAbsence) {
     EXPECT_EQ(quit, launch + 1);
     EXPECT_EQ(w.ReadSaveFile()->lastApplicationQuitTime, quit) << "the quit time is saved at once";
 
-    const std::int64_t before = ClockSeconds(*w.platform);
     w.world->SetApplicationPaused(false);
-    const std::int64_t after = ClockSeconds(*w.platform);
     const std::uint32_t resumed = w.Datas().lastApplicationLaunchTime();
-    EXPECT_GE(resumed, before);
-    EXPECT_LE(resumed, after);
+    EXPECT_EQ(resumed, launch + 1) << "resumed at once, a second and a half in";
     EXPECT_EQ(ApplicationManager::timeSinceLastAppQuit(), std::int64_t{resumed} - quit);
     EXPECT_EQ(ApplicationManager::utcLaunchTime(), launch) << "a resume does not restart utcTime";
 }

@@ -42,7 +42,7 @@ protected:
     }
     GameDatas& datas() const { return w.Datas(); }
 
-    testing_support::RootWorld w;
+    testing_support::RootOnlyWorld w;
     std::vector<std::pair<std::uint64_t, std::uint64_t>> coinChanges;
     testing_support::ScopedHandler<std::uint64_t, std::uint64_t> recordCoins{
         ApplicationManager::onCoinsChange,

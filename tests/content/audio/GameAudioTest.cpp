@@ -20,7 +20,7 @@ float Peak(std::span<const float> mix) {
 }
 
 TEST(GameAudioTest, TheSoundAndVolumeSettingsScaleWhatIsHeard) {
-    testing_support::RootWorld w;
+    testing_support::RootOnlyWorld w;
     w.Step(3); // the data and the settings are loaded
     engine::AudioSystem& audio = engine::AudioSystem::Of(*w.world);
     ASSERT_EQ(audio.Mixer(), w.Root().m_gameAssets->audioMixer.get());
@@ -47,7 +47,7 @@ TEST(GameAudioTest, TheSoundAndVolumeSettingsScaleWhatIsHeard) {
 }
 
 TEST(GameAudioTest, TheClickPlaysThroughTheGameMixerAndEnds) {
-    testing_support::RootWorld w;
+    testing_support::RootOnlyWorld w;
     w.Step(3);
     auto& source = w.Create("Click").AddComponent<engine::AudioSource>(
         engine::AudioSource::Definition{.clip = content::MakeClickSound()});

@@ -23,6 +23,9 @@ struct Builder {
     const char* name;
     std::function<std::shared_ptr<engine::Mesh>()> build;
 };
+void PrintTo(const Builder& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const Builder kBuilders[] = {
     {"Sphere",

@@ -47,7 +47,7 @@ constexpr std::array<TableCase, 6> kTables{{
 // One application root for the suite: building the catalogue is the slow part.
 class ToothAssetsTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { s_world = std::make_unique<testing_support::RootWorld>(); }
+    static void SetUpTestSuite() { s_world = std::make_unique<testing_support::RootOnlyWorld>(); }
     static void TearDownTestSuite() { s_world.reset(); }
 
     static GameAssets& Assets() { return *s_world->Root().m_gameAssets; }

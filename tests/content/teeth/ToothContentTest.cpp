@@ -24,6 +24,13 @@
 #include <utility>
 #include <vector>
 
+namespace content {
+// Found by the test's printer next to the enumeration: the shape by its name.
+void PrintTo(ToothShape shape, std::ostream* os) {
+    *os << ToothShapeName(shape);
+}
+} // namespace content
+
 namespace {
 
 using content::ToothShape;

@@ -186,4 +186,28 @@ TEST_F(SdlBackendTest, FocusAndMinimisingPauseTheApplicationAndClosingQuits) {
     EXPECT_TRUE(w.platform->QuitRequested());
 }
 
+// Fixed frames step the device clock with the run's time, so that pictures and saves are the same
+// on any machine; measured frames leave it on the machine's real time.
+TEST(SdlBackendClockTest, FixedFramesStepTheDeviceClockAndMeasuredOnesLeaveItOnRealTime) {
+    for (const float fixedFrameTime : {1.f / 60.f, 0.f}) {
+        SCOPED_TRACE(fixedFrameTime > 0 ? "fixed" : "measured");
+        testing_support::HeadlessWorld w;
+        engine::SdlBackendSettings settings;
+        settings.offscreen = true;
+        settings.width = kWidth;
+        settings.height = kHeight;
+        settings.fixedFrameTime = fixedFrameTime;
+        std::string error;
+        const auto backend = engine::SdlBackend::Create(*w.world, settings, error);
+        if (!backend) GTEST_SKIP() << "no offscreen GL context: " << error;
+        engine::DeviceClock& clock = w.platform->Clock();
+        EXPECT_EQ(clock.FollowsRealTime(), fixedFrameTime == 0);
+        if (fixedFrameTime == 0) continue;
+        const double start = clock.NowUtcSeconds();
+        backend->RunFrames(120);
+        EXPECT_NEAR(clock.NowUtcSeconds() - start, 2.0, 1e-6);
+        EXPECT_NEAR(backend->RealTime(), 2.0, 1e-6);
+    }
+}
+
 } // namespace

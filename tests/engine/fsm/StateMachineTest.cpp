@@ -169,9 +169,13 @@ TEST_F(StateMachineTest, StateWithoutMachineWarnsAndStays) {
 }
 
 struct HideCase {
+    const char* name;
     bool returnToDefault;
     const char* shownAgainIn;
 };
+void PrintTo(const HideCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StateMachineHideTest : public StateMachineTest, public testing::WithParamInterface<HideCase> {};
 
@@ -198,7 +202,9 @@ TEST_P(StateMachineHideTest, HidingExitsTheActiveStateAndShowingEntersOneState) 
 }
 
 INSTANTIATE_TEST_SUITE_P(ReturnOption, StateMachineHideTest,
-                         testing::Values(HideCase{true, "A"}, HideCase{false, "C"}));
+                         testing::Values(HideCase{"BackToTheDefault", true, "A"},
+                                         HideCase{"BackWhereItWas", false, "C"}),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(StateMachineTest, HiddenBeforeItsFirstFrameEntersTheDefaultOnceWhenShown) {
     auto& root = w.Create("tool");

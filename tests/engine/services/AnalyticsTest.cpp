@@ -42,8 +42,7 @@ TEST_F(AnalyticsTest, ItemAcquiredWritesTheShopsEvent) {
     ASSERT_EQ(lines.size(), 1u);
     json event = json::parse(lines[0]);
     ASSERT_TRUE(event["utc"].is_number_integer());
-    EXPECT_GE(event["utc"].get<std::int64_t>(), k2024Jan1);
-    EXPECT_LT(event["utc"].get<std::int64_t>(), k2024Jan1 + 3600) << "the device clock, not the machine's";
+    EXPECT_EQ(event["utc"], k2024Jan1) << "the device clock, not the machine's";
     event.erase("utc");
     EXPECT_EQ(event, json::parse(R"({"event": "item_acquired", "currency_type": "soft", "transaction_context":
                                      "Store", "amount": 1, "item_type": "skin", "item_id": "skin_4"})"))

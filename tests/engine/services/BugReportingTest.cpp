@@ -132,6 +132,9 @@ struct Crash {
     const char* what; // expected in the report; none: no report expected
     bool configured = true;
 };
+void PrintTo(const Crash& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BugReportingCrashTest : public testing::TestWithParam<Crash> {};
 

@@ -195,7 +195,7 @@ TEST(RatePromptPersistenceTest, AnswersAndCountsOutliveTheRun) {
     EXPECT_EQ(p.SavedAnswer(), Answer::Declined);
     EXPECT_EQ(p.CustomEventCount(), 2);
     ASSERT_TRUE(p.PostponedAtUtc().has_value());
-    EXPECT_NEAR(*p.PostponedAtUtc(), static_cast<double>(k2024Jan1), 3600);
+    EXPECT_EQ(p.PostponedAtUtc(), static_cast<double>(k2024Jan1)) << "the device clock when it was postponed";
 }
 
 } // namespace

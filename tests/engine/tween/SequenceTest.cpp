@@ -91,6 +91,9 @@ struct TimelineCase {
     std::array<Span, 3> spans; // of a, b, c
     std::vector<std::string> calls;
 };
+void PrintTo(const TimelineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SequenceTimelineTest : public testing::TestWithParam<TimelineCase> {
 protected:
@@ -217,6 +220,12 @@ struct LoopCase {
     std::vector<std::array<float, 3>> samples; // frame, a, b
     std::vector<std::string> calls;
 };
+const char* LoopName(LoopType type) {
+    return type == LoopType::Restart ? "Restart" : "Yoyo";
+}
+void PrintTo(const LoopCase& c, std::ostream* os) {
+    *os << LoopName(c.type);
+}
 
 class SequenceLoopTest : public testing::TestWithParam<LoopCase> {
 protected:
@@ -253,9 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{LoopType::Yoyo,
                  {{4, 1, 0}, {8, 1, 1}, {10, 1, 0.5f}, {12, 1, 0}, {14, 0.5f, 0}, {16, 0, 0}},
                  {"tick@2", "tick@14", "done@16"}}),
-    [](const testing::TestParamInfo<LoopCase>& p) {
-        return std::string(p.param.type == LoopType::Restart ? "Restart" : "Yoyo");
-    });
+    [](const testing::TestParamInfo<LoopCase>& p) { return std::string(LoopName(p.param.type)); });
 
 class SequenceTest : public testing::Test {
 protected:
@@ -322,6 +329,9 @@ struct CompleteCase {
     bool fromItsOwnCallback; // the callback "2" completes the sequence
     std::vector<std::string> calls;
 };
+void PrintTo(const CompleteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SequenceCompleteTest : public testing::TestWithParam<CompleteCase> {
 protected:

@@ -28,6 +28,9 @@ struct AbsenceCase {
     bool enabled;
     std::uint64_t hours; // offered; 0: no popup
 };
+void PrintTo(const AbsenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class OfflineEarningTest : public testing::TestWithParam<AbsenceCase> {};
 

@@ -39,9 +39,13 @@ TEST_F(CleaningToolTest, StartsOffWithTheJetStoppedAndTheGumDetectorDisabled) {
 }
 
 struct CountDownCase {
+    const char* name;
     float coolDown;
     int lastFrameOff; // physics steps after the press that still leave the spray off
 };
+void PrintTo(const CountDownCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CleaningToolCountDownTest : public CleaningToolTest,
                                   public testing::WithParamInterface<CountDownCase> {};
@@ -61,8 +65,11 @@ TEST_P(CleaningToolCountDownTest, SwitchesOnAtTheFirstStepStrictlyPastTheCountDo
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeSteps, CleaningToolCountDownTest,
-                         testing::Values(CountDownCase{2, 128}, CountDownCase{0.5f, 32},
-                                         CountDownCase{0.51f, 32}, CountDownCase{0, 0}));
+                         testing::Values(CountDownCase{"TwoSeconds", 2, 128},
+                                         CountDownCase{"HalfASecond", 0.5f, 32},
+                                         CountDownCase{"JustOverHalfASecond", 0.51f, 32},
+                                         CountDownCase{"None", 0, 0}),
+                         [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(CleaningToolTest, HoldOfTwoAndAHalfSecondsPaintsFromJustAfterTwoSecondsUntilTheRelease) {
     Spray();
@@ -91,6 +98,9 @@ struct TapCase {
     const char* name;
     int heldFrames; // 0: pressed and released within one frame
 };
+void PrintTo(const TapCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CleaningToolTapTest : public CleaningToolTest, public testing::WithParamInterface<TapCase> {};
 

@@ -139,6 +139,9 @@ struct PickCase {
     bool picks;
     std::function<void(RemovingToolTest&, Teeth&)> setUp;
 };
+void PrintTo(const PickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RemovingToolPickTest : public RemovingToolTest, public testing::WithParamInterface<PickCase> {};
 
@@ -283,6 +286,9 @@ struct CycleCase {
     const char* pullHint;   // shown at the start
     const char* returnHint; // shown when the new tooth stops short of the gum
 };
+void PrintTo(const CycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RemovingToolCycleTest : public RemovingToolTest, public testing::WithParamInterface<CycleCase> {};
 

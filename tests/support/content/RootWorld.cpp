@@ -1,5 +1,6 @@
 #include "support/content/RootWorld.h"
 
+#include "content/ApplicationRoot.h"
 #include "content/GameScenes.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
@@ -9,9 +10,18 @@
 
 namespace testing_support {
 
-RootWorld::RootWorld(engine::PlatformSettings settings) : HeadlessWorld(std::move(settings)) {
-    content::RegisterGameScenes(*world);
+RootWorld::RootWorld(engine::PlatformSettings settings)
+    : RootWorld(std::move(settings), content::RegisterGameScenes) {}
+
+RootWorld::RootWorld(engine::PlatformSettings settings, void (*registerScenes)(engine::World&))
+    : HeadlessWorld(std::move(settings)) {
+    registerScenes(*world);
     world->LoadSceneNow("InitScene");
+}
+
+void RegisterRootOnlyScenes(engine::World& world) {
+    world.RegisterScene("InitScene", content::BuildApplicationRoot);
+    world.RegisterScene("MainScene", content::BuildApplicationRoot);
 }
 
 RootWorld::~RootWorld() {

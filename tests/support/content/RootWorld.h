@@ -2,7 +2,8 @@
 // A headless world on the game's own scenes: InitScene is loaded at construction, so the application
 // root and its records exist exactly as in the game, with the data not loaded until the first Step().
 // Destroying it ends the run and checks that no root, handler or subscription outlives it, so tests
-// that use it stay independent of their order.
+// that use it stay independent of their order. RootOnlyWorld is the same with scenes that hold the
+// application root alone, for tests that need none of the main scene's objects and art.
 
 #include "game/app/ApplicationManager.h"
 #include "game/app/SavedDatas.h"
@@ -16,6 +17,8 @@ namespace testing_support {
 
 struct RootWorld : HeadlessWorld {
     explicit RootWorld(engine::PlatformSettings settings = {});
+    // The world with `registerScenes` instead of the game's scenes; it must register "InitScene".
+    RootWorld(engine::PlatformSettings settings, void (*registerScenes)(engine::World&));
     ~RootWorld();
     RootWorld(const RootWorld&) = delete;
     RootWorld& operator=(const RootWorld&) = delete;
@@ -31,6 +34,15 @@ struct RootWorld : HeadlessWorld {
     void WriteSaveFile(const Tandor::SavedDatas& datas) const;
 
     void EndRun(); // destroys the world (the root's destruction hook saves)
+};
+
+// InitScene and MainScene each hold the application root alone, with its records, catalogue and
+// mixer as in the game.
+void RegisterRootOnlyScenes(engine::World& world);
+
+struct RootOnlyWorld : RootWorld {
+    explicit RootOnlyWorld(engine::PlatformSettings settings = {})
+        : RootWorld(std::move(settings), RegisterRootOnlyScenes) {}
 };
 
 } // namespace testing_support

@@ -355,6 +355,26 @@ TEST_P(OffscreenRenderTest, SpritesShowBothSidesAndParticlesFaceTheCamera) {
     ExpectNear(Pixel(3 * kSize / 4 + 10, kSize / 2), Color32(kClear), 1, "nothing beyond its size");
 }
 
+TEST_P(OffscreenRenderTest, FramesThatDoNotDrawKeepTheLastPictureAndCamerasStillRenderOnDemand) {
+    engine::Camera& camera = AddCamera();
+    ExpectNear(Centre(), Color32(kClear), 1, "drawn");
+    engine::Renderer& renderer = backend->GetRenderer();
+    renderer.SetDrawsFrames(false);
+    camera.backgroundColor = Color(1, 0, 0);
+    ExpectNear(Centre(), Color32(kClear), 1, "a frame that does not draw leaves the last picture");
+    EXPECT_EQ(Stats().drawCalls, 0);
+
+    engine::Camera& picture = AddCamera("PictureCamera");
+    picture.targetTexture = std::make_shared<engine::RenderTexture>(8, 8);
+    picture.SetEnabled(false);
+    picture.backgroundColor = Color(0, 1, 0);
+    picture.Render();
+    ExpectNear(picture.targetTexture->GetPixel(4, 4), Color32(0, 255, 0), 1, "on demand");
+
+    renderer.SetDrawsFrames(true);
+    ExpectNear(Centre(), Color32(255, 0, 0), 1, "drawing again: the frame as it is now");
+}
+
 TEST_P(OffscreenRenderTest, RenderingACameraIntoATextureFillsItsCpuPixels) {
     engine::Camera& camera = AddCamera("PictureCamera");
     camera.targetTexture = std::make_shared<engine::RenderTexture>(32, 16);
