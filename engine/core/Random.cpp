@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace engine {
 
 Random& Random::Shared() {
@@ -27,6 +30,13 @@ float Random::Value() {
     // 24 random bits give every float step of [0, 1] with both ends reachable.
     const auto bits = static_cast<std::uint32_t>(m_engine() >> 40);
     return static_cast<float>(bits) / static_cast<float>(0xFFFFFF);
+}
+
+glm::vec2 Random::InsideUnitCircle() {
+    // The square root of the radius keeps the density even: a ring's area grows with its radius.
+    const float radius = std::sqrt(Value());
+    const float angle = 2 * std::numbers::pi_v<float> * Value();
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 } // namespace engine

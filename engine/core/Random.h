@@ -1,6 +1,8 @@
 #pragma once
 // The shared uniform random generator. Unseeded (random) by default; Seed() makes a run reproducible.
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <random>
 
@@ -15,6 +17,7 @@ public:
     int Range(int lo, int hi);       // integer in [lo, hi - 1]; lo when hi <= lo
     float Range(float lo, float hi); // float in [lo, hi]
     float Value();                   // float in [0, 1]
+    glm::vec2 InsideUnitCircle();    // a point of the unit disc (its edge included), uniform over its area
 
 private:
     Random();

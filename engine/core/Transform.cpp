@@ -4,7 +4,16 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 namespace engine {
+namespace {
+
+float WrapDegrees(float degrees) { // into [-180, 180]
+    return std::remainder(degrees, 360.f);
+}
+
+} // namespace
 
 Transform* Transform::Parent() const {
     Object* parent = m_owner.Parent();
@@ -56,6 +65,18 @@ glm::vec3 Transform::LocalEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation = glm::quat(glm::radians(degrees));
+}
+
+glm::vec3 Transform::EulerAngles(float nearY) const {
+    const glm::vec3 angles = glm::degrees(glm::eulerAngles(Rotation()));
+    const glm::vec3 other(WrapDegrees(angles.x + 180.f), WrapDegrees(180.f - angles.y),
+                          WrapDegrees(angles.z + 180.f));
+    const auto apart = [nearY](float y) { return std::abs(WrapDegrees(y - nearY)); };
+    return apart(other.y) < apart(angles.y) ? other : angles;
+}
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(glm::quat(glm::radians(degrees)));
 }
 
 glm::vec3 Transform::Forward() const {

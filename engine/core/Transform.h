@@ -29,8 +29,15 @@ public:
     glm::quat Rotation() const;
     void SetRotation(const glm::quat& world);
     glm::vec3 LossyScale() const;
-    glm::vec3 LocalEulerAngles() const; // degrees
+    // Euler angles in degrees: x is turned first, then y, then z, each about the parent's axes.
+    glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
+    // The world rotation's angles. Every rotation has two sets, (x, y, z) and (x + 180, 180 - y,
+    // z + 180): this gives the one whose y is nearer `nearY`. Given the y last written, it returns
+    // the x and z written with it, so that a spin about y stays a spin past 90 degrees.
+    // At y = +-90, x and z turn about one axis (gimbal lock): only their difference or sum is kept.
+    glm::vec3 EulerAngles(float nearY = 0.f) const;
+    void SetEulerAngles(const glm::vec3& degrees); // world
 
     glm::vec3 Forward() const; // +Z of the object in world space
     glm::vec3 Up() const;      // +Y

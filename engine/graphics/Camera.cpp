@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/graphics/CameraRegistry.h"
 #include "engine/graphics/RenderService.h"
+#include "engine/input/Input.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -36,6 +37,13 @@ glm::mat4 Camera::ViewMatrix() const {
     const Transform& transform = GetTransform();
     const glm::vec3 position = transform.Position();
     return glm::lookAtLH(position, position + transform.Forward(), transform.Up());
+}
+
+glm::vec2 Camera::PixelSize() const {
+    if (targetTexture)
+        return {static_cast<float>(targetTexture->Width()), static_cast<float>(targetTexture->Height())};
+    const Input& input = Input::Of(GetWorld());
+    return {static_cast<float>(input.ScreenWidth()), static_cast<float>(input.ScreenHeight())};
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, float screenWidth, float screenHeight) const {

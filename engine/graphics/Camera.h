@@ -36,6 +36,8 @@ public:
     glm::mat4 ProjectionMatrix(float aspect) const;
     glm::mat4 ViewMatrix() const; // world -> view space
 
+    // The pixels it renders: its target texture's size, else the world's screen (Input).
+    glm::vec2 PixelSize() const;
     // Pixel position of a world point on a screen of that size; z is its distance in front of the
     // camera along the camera's forward axis (negative behind it), world units.
     glm::vec3 WorldToScreenPoint(const glm::vec3& world, float screenWidth, float screenHeight) const;

@@ -33,4 +33,24 @@ engine::ScreenRect RectTransform::ScreenRect() const {
     return UiSpaceOf(GetObject(), ScreenSizeOf(GetWorld())).ScreenBounds();
 }
 
+glm::vec2 RectTransform::ScreenPosition() const {
+    const UiSpace space = UiSpaceOf(GetObject(), ScreenSizeOf(GetWorld()));
+    return space.ToScreen(pivot * space.size);
+}
+
+void RectTransform::SetScreenPosition(glm::vec2 pixel) {
+    const Canvas* canvas = GetObject().GetComponent<Canvas>();
+    if (canvas && canvas->IsRootCanvas()) return;
+    const glm::vec2 screen = ScreenSizeOf(GetWorld());
+    const Object* parent = GetObject().Parent();
+    const UiSpace outer = parent ? UiSpaceOf(*parent, screen) : UiSpace{glm::mat4(1.f), screen, 1.f};
+    const std::optional<glm::vec2> inParent = outer.FromScreen(pixel);
+    if (!inParent) return;
+    // The Transform's offset starts from where the layout puts the pivot.
+    const engine::Rect laidOut = RectIn(outer.size);
+    const glm::vec2 offset = *inParent - (laidOut.position + pivot * laidOut.size);
+    GetObject().GetTransform().localPosition.x = offset.x;
+    GetObject().GetTransform().localPosition.y = offset.y;
+}
+
 } // namespace engine

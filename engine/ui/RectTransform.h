@@ -45,6 +45,11 @@ public:
     // bottom-left, bottom-right, top-right, top-left.
     std::array<glm::vec2, 4> ScreenCorners() const;
     engine::ScreenRect ScreenRect() const; // the pixel bounds of ScreenCorners()
+    // The pixel its pivot lies on, Transforms applied: where the object is on the screen.
+    glm::vec2 ScreenPosition() const;
+    // Moves it, through its Transform's local position (x, y), so that its pivot lies on `pixel`;
+    // nothing moves when its parent is squashed flat, or for a root canvas, which fills the screen.
+    void SetScreenPosition(glm::vec2 pixel);
 };
 
 } // namespace engine

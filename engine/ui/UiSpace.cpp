@@ -43,12 +43,16 @@ Rect UiSpace::ScreenBounds() const {
 }
 
 bool UiSpace::Contains(glm::vec2 pixel) const {
-    // Back into the rectangle's own space through the 2D part of the map (an orthographic overlay
-    // drops z, so the map stays affine even when rotated out of the screen's plane).
+    const std::optional<glm::vec2> local = FromScreen(pixel);
+    return local && Rect{{0.f, 0.f}, size}.Contains(*local); // squashed flat: covers nothing
+}
+
+std::optional<glm::vec2> UiSpace::FromScreen(glm::vec2 pixel) const {
+    // Back through the 2D part of the map (an orthographic overlay drops z, so the map stays affine
+    // even when rotated out of the screen's plane).
     const glm::mat2 linear{glm::vec2(toScreen[0]), glm::vec2(toScreen[1])};
-    if (glm::determinant(linear) == 0.f) return false; // squashed flat: covers nothing
-    const glm::vec2 local = glm::inverse(linear) * (pixel - glm::vec2(toScreen[3]));
-    return Rect{{0.f, 0.f}, size}.Contains(local);
+    if (glm::determinant(linear) == 0.f) return std::nullopt;
+    return glm::inverse(linear) * (pixel - glm::vec2(toScreen[3]));
 }
 
 glm::vec2 ScreenSizeOf(World& world) {

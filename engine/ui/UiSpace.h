@@ -15,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -31,6 +32,8 @@ struct UiSpace {
     std::array<glm::vec2, 4> ScreenCorners() const; // bottom-left, bottom-right, top-right, top-left
     Rect ScreenBounds() const;                      // the pixel bounds of the corners
     bool Contains(glm::vec2 pixel) const;           // inside the transformed rectangle
+    // The point of the rectangle's own space on that pixel; none when the map squashes it flat.
+    std::optional<glm::vec2> FromScreen(glm::vec2 pixel) const;
 };
 
 // The world's screen size in pixels, as its Input knows it.

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/graphics/RenderService.h"
+#include "engine/input/Input.h"
 #include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,14 @@ TEST_F(CameraTest, AnUnusableAspectFallsBackToSquareWithAWarning) {
     EXPECT_EQ(camera.ProjectionMatrix(-2.f), camera.ProjectionMatrix(1.f));
     engine::Log::SetSink(nullptr);
     EXPECT_EQ(warnings.size(), 2u);
+}
+
+TEST_F(CameraTest, PixelSizeIsItsTargetTexturesElseTheScreens) {
+    engine::Input::Of(*w.world).SetScreen(540, 960, 0);
+    engine::Camera& camera = MakeCamera();
+    EXPECT_EQ(camera.PixelSize(), glm::vec2(540, 960));
+    camera.targetTexture = std::make_shared<engine::RenderTexture>(256, 128);
+    EXPECT_EQ(camera.PixelSize(), glm::vec2(256, 128));
 }
 
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {

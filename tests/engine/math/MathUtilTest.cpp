@@ -41,6 +41,29 @@ TEST(SmoothDampTest, ALongStepLandsOnTheTargetAndNoTimeChangesNothing) {
     EXPECT_EQ(fast, glm::vec2(0, 0));
 }
 
+TEST(SmoothDampTest, OneStepIsTheCriticallyDampedSmoothDampFormula) {
+    // omega = 2 / smoothTime, x = omega dt, k = 1 / (1 + x + 0.48 x^2 + 0.235 x^3),
+    // temp = (v + omega (current - target)) dt, v' = (v - omega temp) k,
+    // next = target + (current - target + temp) k.
+    struct Case {
+        float current, target, velocity, smoothTime, dt;
+        float next, nextVelocity;
+    };
+    const Case cases[] = {
+        {0, 10, 0, 1, 0.1f, 0.1726341f, 3.2757886f},       // from rest
+        {3, -1, -2, 0.5f, 0.05f, 2.8490517f, -3.9309464f}, // already moving toward it
+    };
+    for (const Case& c : cases) {
+        float velocity = c.velocity;
+        EXPECT_NEAR(engine::SmoothDamp(c.current, c.target, velocity, c.smoothTime, c.dt), c.next, 1e-5f);
+        EXPECT_NEAR(velocity, c.nextVelocity, 1e-5f);
+        glm::vec2 planar{c.velocity, 0};
+        EXPECT_NEAR(engine::SmoothDamp({c.current, 0}, {c.target, 0}, planar, c.smoothTime, c.dt).x, c.next,
+                    1e-5f);
+        EXPECT_NEAR(planar.x, c.nextVelocity, 1e-5f);
+    }
+}
+
 TEST(LookRotationTest, TurnsZAlongForwardWithUpKeptUp) {
     const glm::vec3 forwards[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -3}, {1, 2, -1}, {0, 5, 0}, {0, -1, 0}};
     for (const glm::vec3& forward : forwards) {

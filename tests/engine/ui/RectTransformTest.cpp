@@ -118,6 +118,36 @@ TEST(RectTransformTest, AParentsScaleCarriesItsChildren) {
                "the top-right corner of the halved panel");
 }
 
+TEST(RectTransformTest, ScreenPositionIsThePivotAndSettingItMovesOnlyTheLocalOffset) {
+    // On a half-size screen, inside a panel that is turned a quarter and doubled.
+    testing_support::UiWorld ui(540, 960);
+    auto& canvas = ui.MakeCanvas("canvas");
+    auto& panel = ui.Place(canvas, "panel", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
+    panel.GetTransform().SetLocalEulerAngles({0, 0, 90});
+    panel.GetTransform().localScale = {2, 2, 1};
+    auto& item = ui.Place(panel, "item", {{0, 0}, {0, 0}, {1, 0}, {100, 50}, {80, 60}});
+    auto& placed = *item.GetComponent<engine::RectTransform>();
+    item.GetTransform().localPosition = {0, 0, 5};
+    // The pivot lies 100 left of and 150 below the panel's centre (canvas units); turned a quarter
+    // and doubled that is 300 right and 200 down, halved on this screen, from the centre at (270, 480).
+    EXPECT_NEAR(placed.ScreenPosition().x, 270 + 150, 1e-3f);
+    EXPECT_NEAR(placed.ScreenPosition().y, 480 - 100, 1e-3f);
+    EXPECT_NEAR(placed.ScreenPosition().x, placed.ScreenCorners()[1].x, 1e-3f) << "the pivot is a corner";
+    EXPECT_NEAR(placed.ScreenPosition().y, placed.ScreenCorners()[1].y, 1e-3f);
+
+    for (const glm::vec2 pixel : {glm::vec2(100, 700), glm::vec2(0, 0), glm::vec2(539.5f, 12)}) {
+        placed.SetScreenPosition(pixel);
+        EXPECT_NEAR(placed.ScreenPosition().x, pixel.x, 1e-3f);
+        EXPECT_NEAR(placed.ScreenPosition().y, pixel.y, 1e-3f);
+    }
+    EXPECT_EQ(placed.anchoredPosition, glm::vec2(100, 50)) << "the layout stays";
+    EXPECT_EQ(item.GetTransform().localPosition.z, 5.f);
+
+    auto& root = canvas.AddComponent<engine::RectTransform>();
+    root.SetScreenPosition({10, 10});
+    EXPECT_EQ(canvas.GetTransform().localPosition, glm::vec3(0.f)) << "a root canvas fills the screen";
+}
+
 TEST(CanvasTest, TheScaleFactorMatchesTheWidthTheHeightOrABlend) {
     struct Case {
         const char* what;
