@@ -88,10 +88,12 @@ void PushButton::OnCreate() {
 }
 
 void PushButton::OnEnable() {
-    // Shine, bounce and overlay match the state every time the button is shown.
-    if (m_adButton)
+    // Shine, bounce and overlay match the state every time the button is shown. An ad button
+    // shown after the last availability change learns it here.
+    if (m_adButton) {
+        m_isAdAvailable = ApplicationManager::rewardedVideoAvailable();
         UpdateInteractableState();
-    else
+    } else
         OnInteractableChange(interactable);
     engine::Button::OnEnable();
 }
