@@ -43,7 +43,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
     ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures)};
     ui.m_popups = {
         &BuildWinPopupLayout(canvas, sprites, pictures), &BuildSettingsPopupLayout(canvas, sprites),
-        &BuildOfflineEarningPopupLayout(canvas, sprites), &BuildLeaveGamePopupLayout(canvas, sprites)};
+        &BuildOfflineEarningPopupLayout(canvas, sprites), &BuildLeaveGamePopupLayout(canvas, sprites),
+        &BuildLosePopupLayout(canvas, sprites)};
     ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
 
     BuildUiSounds(scene);
