@@ -275,9 +275,13 @@ TEST_F(PushButtonTest, AnAdButtonEnablesWhileThePretendProviderHasAVideo) {
     Step();
     EXPECT_EQ(raised, std::vector<bool>{true});
     EXPECT_TRUE(before.isInteractable());
-    // A button first shown after the announcement learns it when shown.
-    PushButton& after = Build([](PushButton& made) { made.m_adButton = true; });
+    // A button first shown after the announcement learns it when shown, its overlay gone too.
+    PushButton& after = Build([](PushButton& made) {
+        made.m_adButton = true;
+        made.m_disableImage = &made.GetObject().CreateChild("overlay").AddComponent<engine::Image>();
+    });
     EXPECT_TRUE(after.isInteractable());
+    EXPECT_FALSE(after.m_disableImage->GetObject().ActiveSelf());
 
     // One ad at a time: while the video plays there is none to offer.
     ASSERT_TRUE(game.platform->GetAds().ShowRewardedVideo([](engine::AdEvent) {}, "revive"));
