@@ -121,7 +121,8 @@ void LosePopup::OnClose() {
     m_waitingForReward = false; // a video that ends after the close pays nothing
     if (!m_revived) SaveChestProgression(0);
     if (GameManager* game = GameManager::Instance()) game->Restart(true);
-    if (!m_revived && ApplicationManager::datas().level() > ApplicationManager::config().ads.interstitialStartLevel)
+    if (!m_revived &&
+        ApplicationManager::datas().level() > ApplicationManager::config().ads.interstitialStartLevel)
         if (MainSceneManager* scene = SceneManager()) scene->ShowInterstitial();
     ReturnToMainMenu();
     AClosablePopup::OnClose();

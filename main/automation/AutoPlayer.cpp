@@ -177,7 +177,8 @@ bool AutoPlayer::Step(std::string& error) {
     case Phase::Lost:
         return StepLost(error);
     case Phase::Retrying:
-        if (!OnMainMenu()) return StillWaiting(m_settings.screenTimeLimit, "the main menu after the loss", error);
+        if (!OnMainMenu())
+            return StillWaiting(m_settings.screenTimeLimit, "the main menu after the loss", error);
         SetPhase(Phase::Menu);
         return true;
     case Phase::Returning:

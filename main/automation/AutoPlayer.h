@@ -34,7 +34,8 @@ public:
     ~AutoPlayer();
 
     // Plays until the levels are won (true) or one is lost three times in a row, runs out of time or
-    // a screen never offers its button (false, with the reason in `error`). A quit requested meanwhile is an error too.
+    // a screen never offers its button (false, with the reason in `error`). A quit requested meanwhile is an
+    // error too.
     bool Run(std::string& error);
     long long LevelsWon() const { return m_won; }
 
@@ -48,7 +49,7 @@ private:
     bool LoseLevel(std::string& error); // its progress line; false after too many losses in a row
     bool StepLost(std::string& error);  // the lose popup's restart
     bool OnMainMenu() const;            // the menu is the current panel, with no popup over it
-    double Now() const; // game time, unscaled seconds
+    double Now() const;                 // game time, unscaled seconds
     void SetPhase(Phase phase);
     // True while the phase is younger than `limit` seconds; past it false, `error` saying for `what`.
     bool StillWaiting(double limit, const std::string& what, std::string& error) const;
@@ -76,7 +77,7 @@ private:
     std::optional<double> m_readySince; // game time the button to tap was first offered
     long long m_won = 0;
     int m_losses = 0; // of the level being played, in a row
-    int m_level = 0; // the number shown for the level being played
+    int m_level = 0;  // the number shown for the level being played
     long long m_levelFrames = 0;
     Tandor::Activity m_activity = Tandor::Activity::None;
     long long m_activityFrames = 0;

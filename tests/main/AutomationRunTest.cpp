@@ -40,9 +40,9 @@ protected:
         const fs::path file = Temp() / "test.script", dumps = Temp() / "dumps.jsonl";
         EXPECT_TRUE(engine::WriteFileAtomically(file, script));
         fs::remove(dumps);
-        const RunResult run = Run("--seed 1 --clock " + std::to_string(kClock) + " --script " +
-                                  Quote(file.string()) + " --state-out " + Quote(dumps.string()) +
-                                  " " + options);
+        const RunResult run =
+            Run("--seed 1 --clock " + std::to_string(kClock) + " --script " + Quote(file.string()) +
+                " --state-out " + Quote(dumps.string()) + " " + options);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err.find("error:"), std::string::npos) << run.err;
         std::vector<Json> states;
@@ -92,7 +92,8 @@ const char* kScrapeGums = "drag 0.5 0.6 0.5 0.75 1.5\ndrag 0.5 0.75 0.5 0.45 1.5
                           "drag 0.5 0.45 0.5 0.3 1.5\ndrag 0.5 0.3 0.5 0.75 1.5\n";
 
 TEST_F(AutomationRunTest, GumHitsCostMoodUntilTheLevelIsLostAndRestartBringsItBack) {
-    const std::string script = std::string(kStart) + kScrapeGums + "wait 3\ndump\nclick Restart\nwait 1\ndump\n";
+    const std::string script =
+        std::string(kStart) + kScrapeGums + "wait 3\ndump\nclick Restart\nwait 1\ndump\n";
     const auto states = RunScript(script, "--gum-hit-mood-loss 50");
     ASSERT_EQ(states.size(), 2u);
     EXPECT_EQ(states[0]["popup"], "LosePopup") << states[0].dump();

@@ -111,8 +111,9 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = dentist::UsageText();
-    for (const char* option : {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline",
-                               "--language", "--screenshot-dir", "--fake-ads", "--gum-hit-mood-loss", "--help"})
+    for (const char* option :
+         {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline", "--language",
+          "--screenshot-dir", "--fake-ads", "--gum-hit-mood-loss", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

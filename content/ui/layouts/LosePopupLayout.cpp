@@ -11,8 +11,9 @@ namespace content {
 using Tandor::Scene::MainScene::UI::LosePopup;
 
 LosePopup& BuildLosePopupLayout(engine::Object& canvas, const UiSprites& sprites) {
-    PopupFrame frame = MakePopupFrame(canvas, "LosePopup", sprites,
-                                      {.windowSize = {900, 1160}, .title = "Oh no!", .ribbon = palette::kCoral});
+    PopupFrame frame =
+        MakePopupFrame(canvas, "LosePopup", sprites,
+                       {.windowSize = {900, 1160}, .title = "Oh no!", .ribbon = palette::kCoral});
     engine::Object& window = *frame.window;
     auto& popup = frame.root->AddComponent<LosePopup>();
     MakeImage(window, "SadTooth", Anchored({0.5f, 1}, {0, -110}, {360, 360}),
@@ -30,11 +31,14 @@ LosePopup& BuildLosePopupLayout(engine::Object& canvas, const UiSprites& sprites
     popup.m_continueButton->m_adButton = true;
     // On the button's object, so it shows only when the revive is offered.
     MakeLabel(popup.m_continueButton->GetObject(), "Keys", Anchored({0.5f, 1}, {0, 90}, {780, 70}),
-              {.text = "Keep your chest keys with a video!", .fontSize = 42, .color = palette::kDeepTeal,
+              {.text = "Keep your chest keys with a video!",
+               .fontSize = 42,
+               .color = palette::kDeepTeal,
                .bold = false});
     // No shadow copy: the label alone fades in.
-    popup.m_restartButton = &MakePushButton(window, "Restart", Anchored({0.5f, 0}, {0, 80}, {520, 150}),
-                                            sprites, {.color = palette::kTeal, .label = "RESTART", .fontSize = 68});
+    popup.m_restartButton =
+        &MakePushButton(window, "Restart", Anchored({0.5f, 0}, {0, 80}, {520, 150}), sprites,
+                        {.color = palette::kTeal, .label = "RESTART", .fontSize = 68});
     popup.m_restartText = popup.m_restartButton->m_text;
     return popup;
 }

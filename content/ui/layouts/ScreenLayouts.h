@@ -35,7 +35,8 @@ BuildGamePanelLayout(engine::Object& canvas, const UiSprites& sprites, const Lev
 Tandor::Scene::MainScene::UI::WinPopup& BuildWinPopupLayout(engine::Object& canvas, const UiSprites& sprites,
                                                             const LevelPictures& pictures);
 // Its REVIVE is a rewarded-video button; RESTART's label is the one that fades in.
-Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& canvas, const UiSprites& sprites);
+Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& canvas,
+                                                              const UiSprites& sprites);
 Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas,
                                                                       const UiSprites& sprites);
 // YES accepts; NO declines and closes.

@@ -2,9 +2,9 @@
 // thresholds, the win with its reward and delays, the loss, and restarts.
 #include "ToothFixture.h"
 
-#include "game/app/ApplicationManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
+#include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/HitGums.h"
 #include "game/gameplay/Level.h"
