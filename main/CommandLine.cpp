@@ -43,6 +43,8 @@ const char* UsageText() {
            "  --script FILE          run the automation script FILE headless, one command a line\n"
            "  --state-out FILE       append the script's state dumps to FILE instead of standard output\n"
            "  --autoplay N           the bot plays N levels from the main menu, then quits\n"
+           "  --gum-hit-mood-loss N  each gum hit lowers the patient's mood by N (of 150); below 10 the\n"
+           "                         level is lost (default 0: never)\n"
            "  --help                 this text\n";
 }
 
@@ -100,6 +102,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              if (!ParseNumber(v, n) || n < 1)
                  return "--autoplay needs a number of levels from 1, not \"" + v + "\"";
              o.autoplay = n;
+             return std::string();
+         }},
+        {"--gum-hit-mood-loss",
+         [&](const std::string& v) {
+             std::int32_t n = 0;
+             if (!ParseNumber(v, n) || n < 0 || n > 1000)
+                 return "--gum-hit-mood-loss needs a whole number from 0 to 1000, not \"" + v + "\"";
+             o.gumHitMoodLoss = n;
              return std::string();
          }},
         {"--language",

@@ -22,6 +22,7 @@ struct Options {
     std::string script;                // not empty: run this automation script (headless)
     std::string stateOut;              // not empty: the script's state dumps are appended here
     std::optional<long long> autoplay; // the bot plays this many levels
+    std::int32_t gumHitMoodLoss = 0;   // mood each gum hit costs the patient; 0: levels are never lost
 };
 
 struct ParseResult {

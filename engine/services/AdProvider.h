@@ -24,6 +24,8 @@ public:
     // show: `callback` then hears Opened, Rewarded once it was watched, then Closed (or Failed).
     // False: nothing shows and `callback` is never called.
     virtual bool ShowRewardedVideo(std::function<void(AdEvent)> callback, const std::string& location);
+    // Whether a rewarded request made now would show; the absent provider never has one.
+    virtual bool IsRewardedVideoAvailable() const { return false; }
     // Shows an interstitial when the provider can; what happens is raised on `interstitialEvents`.
     virtual void ShowInterstitial() {}
     // Advances what is showing; called once per frame, after the components' per-frame steps.

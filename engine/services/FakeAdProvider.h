@@ -3,7 +3,8 @@
 // whole screen counting "Pretend video 3…2…1" down for 3 s of real (unscaled) time, one at a time.
 // A rewarded video reports Opened in the first frame update after the request, then Rewarded and
 // Closed when the time is up; an interstitial raises Opened and Closed the same way. The overlay
-// is a canvas object of its own, kept across scene loads and destroyed when the ad ends.
+// is a canvas object of its own, kept across scene loads and destroyed when the ad ends. A rewarded
+// video is available whenever no ad shows.
 
 #include "engine/core/Ref.h"
 #include "engine/services/AdProvider.h"
@@ -24,6 +25,7 @@ public:
     static void Install(World& world);
 
     bool ShowRewardedVideo(std::function<void(AdEvent)> callback, const std::string& location) override;
+    bool IsRewardedVideoAvailable() const override { return !Showing(); } // one ad at a time
     void ShowInterstitial() override; // raises Failed at once while another ad shows
     void Update(World& world) override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
+#include "engine/services/AdProvider.h"
 
 #include <cmath>
 #include <ctime>
@@ -167,9 +168,22 @@ void ApplicationManager::Load() {
 }
 
 void ApplicationManager::OnUpdate() {
+    FollowRewardedVideoAvailability();
     if (m_timeBeforeSave <= 0) return;
     m_timeBeforeSave -= GetTime().unscaledDeltaTime;
     if (m_timeBeforeSave <= 0) m_gameDatas->SaveDatas();
+}
+
+bool ApplicationManager::rewardedVideoAvailable() {
+    return singleton() && singleton()->m_rewardedVideoAvailable;
+}
+
+// The provider only answers when asked; ad buttons hear of each change through the event.
+void ApplicationManager::FollowRewardedVideoAvailability() {
+    const bool available = GetWorld().GetPlatform().GetAds().IsRewardedVideoAvailable();
+    if (available == m_rewardedVideoAvailable) return;
+    m_rewardedVideoAvailable = available;
+    onRewardedVideoAvailabilityChange(available);
 }
 
 void ApplicationManager::OnApplicationPause(bool paused) {

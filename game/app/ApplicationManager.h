@@ -41,9 +41,11 @@ public:
     static bool networkReachable();
     static const std::string& applicationVersion() { return config().application.version; }
     static std::string currentScene();
+    static bool rewardedVideoAvailable(); // the provider's last answer; false without a root
 
     static inline engine::Event<std::uint64_t, std::uint64_t> onCoinsChange; // old, new balance
     static inline engine::Event<> onDiamondsChange;
+    // Raised from the root's frame whenever the platform's ad provider changes its answer.
     static inline engine::Event<bool> onRewardedVideoAvailabilityChange;
     static inline engine::Event<bool> onNetworkReachabilityChange;
     static inline engine::Event<> onUTCTimeUpdated;
@@ -89,6 +91,7 @@ protected:
 private:
     void Load(); // the start-up sequence, run to its end in the frame it starts
     static std::uint32_t NowUtc();
+    void FollowRewardedVideoAvailability();
 
     static inline engine::Ref<ApplicationManager> s_singleton;
     static inline engine::Ref<Scene::ASceneManager> s_currentSceneManager;
@@ -98,6 +101,7 @@ private:
     static inline std::uint32_t s_utcLaunchTime = 0;
     static inline std::int64_t s_timeSinceLastAppQuit = 0;
     bool m_registered = false; // this copy is the root (a duplicate destroys itself)
+    bool m_rewardedVideoAvailable = false;
 };
 
 } // namespace Tandor

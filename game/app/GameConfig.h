@@ -53,6 +53,7 @@ public:
         float commonSkinMultiplier = 0;
         float rareSkinMultiplier = 0;
         float epicSkinMultiplier = 0;
+        std::int32_t gumHitMoodLoss = 0; // mood each counted gum hit takes; 0: a hit is a reaction only
     };
 
     struct ShopConfig {

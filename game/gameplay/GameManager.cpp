@@ -410,6 +410,10 @@ void GameManager::MoodUpdate() {
     if (m_mood < kLosingMood) LevelEnd(false);
 }
 
+void GameManager::LowerMood(float amount) {
+    m_mood -= amount;
+}
+
 void GameManager::ApplySkin(std::shared_ptr<Skin> skin) {
     m_appliedSkin = skin;
     if (m_skinManager) m_skinManager->ApplySkin(std::move(skin));

@@ -95,6 +95,7 @@ public:
     void randomCharacterVisual();
     void SetEyeFollowTarget(engine::Object& target);
     void MoodUpdate();
+    void LowerMood(float amount); // the next mood check ends the level once it is below 10
 
     // Painting hit tests: on a hit of a ray target, the paint position and the open tooth.
     bool HitTestUVPositionleaning(glm::vec3& uvWorldPosition, const engine::Transform& rayOrigin);

@@ -4,6 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "game/app/ApplicationManager.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/TimedDestroy.h"
 
 void HitGums::RemapReferences(const engine::CloneMap& map) {
@@ -24,6 +26,14 @@ void HitGums::OnFixedUpdate() {
     m_lastSpawnTime = now;
     SpawnPainMark();
     if (m_characterAnimator) m_characterAnimator->SetTrigger("Hurt");
+    LowerPatientMood();
+}
+
+void HitGums::LowerPatientMood() const {
+    if (!Tandor::ApplicationManager::isInitialized()) return;
+    const std::int32_t loss = Tandor::ApplicationManager::config().game.gumHitMoodLoss;
+    if (Tandor::GameManager* game = Tandor::GameManager::Instance(); game && loss > 0)
+        game->LowerMood(static_cast<float>(loss));
 }
 
 bool HitGums::RayHitsGums() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Makes the patient flinch when a working tool touches the gums: each physics step a ray from the
 // tool looks for the gums; a hit shows a pain mark for a moment and fires the animator's "Hurt".
-// At most one hit counts per m_spawnFrequency seconds. The tool enables it only while it works.
+// At most one hit counts per m_spawnFrequency seconds, and each counted hit costs the patient the
+// configuration's gumHitMoodLoss of mood. The tool enables it only while it works.
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Cloneable.h"
@@ -31,6 +32,7 @@ protected:
 private:
     bool RayHitsGums() const; // the first thing on the ray is a gum mesh
     void SpawnPainMark();
+    void LowerPatientMood() const;
 
     float m_lastSpawnTime = 0;
 };

@@ -10,6 +10,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/screens/CoinLabel.h"
+#include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/WinPopup.h"
 #include "game/ui/MainSceneManager.h"
@@ -178,12 +179,15 @@ void GamePanel::OnNextToolButtonClicked() {
 
 void GamePanel::OnLevelEnd(bool win, float /*moneyMultiplier*/) {
     if (m_topUI) m_topUI->alpha = 0;
-    if (!win) return; // the lose popup is not part of the game yet
+    MainSceneUIManager* manager = UIManager();
+    if (!win) {
+        if (manager) manager->OpenPopup<LosePopup>();
+        return;
+    }
     GameDatas& datas = ApplicationManager::datas();
     datas.chestRoomProgressionStep(datas.chestRoomProgressionStep() + 1);
     datas.dirty(true);
     ApplicationManager::SaveGameDatas();
-    MainSceneUIManager* manager = UIManager();
     WinPopup* popup = manager ? manager->OpenPopup<WinPopup>() : nullptr;
     if (!popup) return;
     popup->Init(kWinPercentage);

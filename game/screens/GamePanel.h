@@ -2,8 +2,9 @@
 // The HUD of a level being played: the level number, the mission with its icon, the progress gauge,
 // the three stars with the crosses of lost ones, the coin count, the rare or epic client banner,
 // the miniature and the button that skips to the next activity. It follows the level run's events
-// from its creation to its destruction, hidden or not, and at the end of a won level opens
-// WinPopup, whose closing brings the main menu back with the next level.
+// from its creation to its destruction, hidden or not. At the end of a won level it opens
+// WinPopup, whose closing brings the main menu back with the next level; a lost level opens
+// LosePopup.
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Coroutine.h"
@@ -54,7 +55,8 @@ public:
     void OnStarChanged(int starsCount);        // stars below the count held, the others crossed
     void OnActivityChange(Activity activity, Activity nextActivity); // the mission text and icon
     void OnNextToolButtonClicked();                                  // the next activity
-    // Hides the top bar; a win adds one chest-room step and opens WinPopup with 100 %.
+    // Hides the top bar; a loss opens LosePopup, a win adds one chest-room step and opens WinPopup
+    // with 100 %.
     void OnLevelEnd(bool win, float moneyMultiplier);
     void ReturnToMainMenu();   // reloads the level; the main menu becomes the root panel
     void UpdateCoinsDisplay(); // the saved balance in short notation, with a bounce

@@ -88,11 +88,13 @@ void PushButton::OnCreate() {
 }
 
 void PushButton::OnEnable() {
-    // Shine, bounce and overlay match the state every time the button is shown.
-    if (m_adButton)
+    // An ad button shown after the last availability change learns it here. Shine, bounce and
+    // overlay match the state every time the button is shown, changed or not.
+    if (m_adButton) {
+        m_isAdAvailable = ApplicationManager::rewardedVideoAvailable();
         UpdateInteractableState();
-    else
-        OnInteractableChange(interactable);
+    }
+    OnInteractableChange(interactable);
     engine::Button::OnEnable();
 }
 

@@ -8,6 +8,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/WinPopup.h"
@@ -35,6 +36,7 @@ constexpr double kStartWait = 10;       // seconds for a pressed start button to
 constexpr double kEndWait = 5;          // seconds from the level's end to its announcement
 constexpr double kReaction = 1;         // seconds a button is shown before the bot taps it
 constexpr long long kStallFrames = 600; // frames without the progress rising before the next tool
+constexpr int kMostLosses = 3;          // losses of one level in a row before the bot gives up
 
 // The progress past which the HUD offers the next tool; removing never offers it.
 float NextToolThreshold(Activity activity) {
@@ -163,10 +165,8 @@ bool AutoPlayer::Step(std::string& error) {
         return StepPlaying(error);
     case Phase::Ending:
         if (const auto won = m_watch.LevelEnd()) {
-            if (!*won) {
-                error = LevelName() + " lost: the patient's mood ran out";
-                return false;
-            }
+            if (!*won) return LoseLevel(error);
+            m_losses = 0;
             if (!FinishLevel(error)) return false;
             SetPhase(Phase::Won);
             return true;
@@ -174,6 +174,13 @@ bool AutoPlayer::Step(std::string& error) {
         return StillWaiting(kEndWait, "the level's end to be announced", error);
     case Phase::Won:
         return StepWon(error);
+    case Phase::Lost:
+        return StepLost(error);
+    case Phase::Retrying:
+        if (!OnMainMenu())
+            return StillWaiting(m_settings.screenTimeLimit, "the main menu after the loss", error);
+        SetPhase(Phase::Menu);
+        return true;
     case Phase::Returning:
         if (game->gameState() != GameManager::GameState::Menu)
             return StillWaiting(m_settings.screenTimeLimit, "the main menu after the win", error);
@@ -187,7 +194,8 @@ bool AutoPlayer::Step(std::string& error) {
 
 bool AutoPlayer::StepMenu(std::string& error) {
     GameManager& game = *GameManager::Instance();
-    if (game.gameState() != GameManager::GameState::Menu)
+    // A lost level comes back for a retry, already in the game state: only an ended level waits.
+    if (game.gameState() == GameManager::GameState::End)
         return StillWaiting(m_settings.screenTimeLimit, "the main menu", error);
     Tandor::UI::AUIManager* ui = CurrentUiManager();
     if (!ui) { // no menu screens in this scene
@@ -341,6 +349,44 @@ bool AutoPlayer::StepWon(std::string& error) {
         return true;
     }
     return StillWaiting(m_settings.screenTimeLimit, "the win popup's continue button (" + why + ")", error);
+}
+
+bool AutoPlayer::LoseLevel(std::string& error) {
+    ++m_losses;
+    m_out << LevelName() << " lost in " << m_levelFrames << " frames: the patient's mood ran out\n";
+    m_out.flush();
+    if (m_losses >= kMostLosses) {
+        error = LevelName() + " lost " + std::to_string(m_losses) + " times in a row";
+        return false;
+    }
+    if (!CurrentUiManager()) { // no lose popup: the level again, as its restart would
+        Picture("lost");
+        GameManager::Instance()->Restart(true);
+        SetPhase(Phase::Menu);
+        return true;
+    }
+    SetPhase(Phase::Lost);
+    return true;
+}
+
+bool AutoPlayer::StepLost(std::string& error) {
+    std::string why = "the lose popup is not open";
+    std::optional<glm::vec2> at;
+    if (auto* popup = dynamic_cast<Screens::LosePopup*>(CurrentUiManager()->activePopup());
+        popup && popup->m_restartButton)
+        at = TapPoint(*m_host.world, *popup->m_restartButton, why);
+    if (Ready(at)) {
+        Picture("lost");
+        TapAt(*at);
+        SetPhase(Phase::Retrying);
+        return true;
+    }
+    return StillWaiting(m_settings.screenTimeLimit, "the lose popup's restart button (" + why + ")", error);
+}
+
+bool AutoPlayer::OnMainMenu() const {
+    Tandor::UI::AUIManager* ui = CurrentUiManager();
+    return ui && !ui->activePopup() && dynamic_cast<Screens::MainPanel*>(ui->currentPanel());
 }
 
 void AutoPlayer::NextLevel() {

@@ -1,8 +1,9 @@
 #pragma once
 // The bot: plays levels from the main menu as a player would. It presses start on the menu, plays
 // each activity with LevelPlayer, takes the next-tool button where a player would (the progress has
-// stalled past the point where the HUD offers it), continues through the win popup and goes on
-// until it has won the levels it was asked for. Each finished activity and each won level prints a
+// stalled past the point where the HUD offers it), continues through the win popup, restarts a
+// lost level through the lose popup (giving up after three losses in a row) and goes on until it
+// has won the levels it was asked for. Each finished activity and each won level prints a
 // progress line; with a screenshot directory it also saves a picture of each.
 // Without the menu screens (a scene with no UI manager) it starts and restarts levels through the
 // gameplay controller instead.
@@ -32,19 +33,23 @@ public:
     AutoPlayer(GameHost host, AutoPlaySettings settings, std::ostream& out);
     ~AutoPlayer();
 
-    // Plays until the levels are won (true) or one is lost, runs out of time or a screen never
-    // offers its button (false, with the reason in `error`). A quit requested meanwhile is an error too.
+    // Plays until the levels are won (true) or one is lost three times in a row, runs out of time or
+    // a screen never offers its button (false, with the reason in `error`). A quit requested meanwhile is an
+    // error too.
     bool Run(std::string& error);
     long long LevelsWon() const { return m_won; }
 
 private:
-    enum class Phase { Menu, Starting, Playing, Ending, Won, Returning, Done };
+    enum class Phase { Menu, Starting, Playing, Ending, Won, Returning, Lost, Retrying, Done };
 
     bool Step(std::string& error); // acts for the coming frame; false: failed
     bool StepMenu(std::string& error);
     bool StepPlaying(std::string& error);
     bool StepWon(std::string& error);
-    double Now() const; // game time, unscaled seconds
+    bool LoseLevel(std::string& error); // its progress line; false after too many losses in a row
+    bool StepLost(std::string& error);  // the lose popup's restart
+    bool OnMainMenu() const;            // the menu is the current panel, with no popup over it
+    double Now() const;                 // game time, unscaled seconds
     void SetPhase(Phase phase);
     // True while the phase is younger than `limit` seconds; past it false, `error` saying for `what`.
     bool StillWaiting(double limit, const std::string& what, std::string& error) const;
@@ -71,7 +76,8 @@ private:
     double m_phaseStart = 0;            // game time the phase began
     std::optional<double> m_readySince; // game time the button to tap was first offered
     long long m_won = 0;
-    int m_level = 0; // the number shown for the level being played
+    int m_losses = 0; // of the level being played, in a row
+    int m_level = 0;  // the number shown for the level being played
     long long m_levelFrames = 0;
     Tandor::Activity m_activity = Tandor::Activity::None;
     long long m_activityFrames = 0;

@@ -36,12 +36,13 @@ protected:
 
     // Runs `script` with --seed 1 and --clock, expecting a clean run; its dumps, one object a line,
     // from --state-out.
-    std::vector<Json> RunScript(const std::string& script) const {
+    std::vector<Json> RunScript(const std::string& script, const std::string& options = "") const {
         const fs::path file = Temp() / "test.script", dumps = Temp() / "dumps.jsonl";
         EXPECT_TRUE(engine::WriteFileAtomically(file, script));
         fs::remove(dumps);
-        const RunResult run = Run("--seed 1 --clock " + std::to_string(kClock) + " --script " +
-                                  Quote(file.string()) + " --state-out " + Quote(dumps.string()));
+        const RunResult run =
+            Run("--seed 1 --clock " + std::to_string(kClock) + " --script " + Quote(file.string()) +
+                " --state-out " + Quote(dumps.string()) + " " + options);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err.find("error:"), std::string::npos) << run.err;
         std::vector<Json> states;
@@ -84,6 +85,35 @@ TEST_F(AutomationRunTest, AScriptPlaysFromTheMenuToAWonLevelAndBack) {
     EXPECT_EQ((*save)["level"], 1) << "the next level is saved";
     EXPECT_EQ((*save)["coins"], states[1]["coins"]);
     EXPECT_EQ((*save)["chestRoomProgressionStep"], 1);
+}
+
+// Script lines that sweep the spray up and down over the gums, one counted hit a second.
+const char* kScrapeGums = "drag 0.5 0.6 0.5 0.75 1.5\ndrag 0.5 0.75 0.5 0.45 1.5\n"
+                          "drag 0.5 0.45 0.5 0.3 1.5\ndrag 0.5 0.3 0.5 0.75 1.5\n";
+
+TEST_F(AutomationRunTest, GumHitsCostMoodUntilTheLevelIsLostAndRestartBringsItBack) {
+    const std::string script =
+        std::string(kStart) + kScrapeGums + "wait 3\ndump\nclick Restart\nwait 1\ndump\n";
+    const auto states = RunScript(script, "--gum-hit-mood-loss 50");
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0]["popup"], "LosePopup") << states[0].dump();
+    EXPECT_EQ(states[0]["gameState"], "End");
+    EXPECT_LT(states[0]["mood"].get<float>(), 10.f);
+    EXPECT_EQ(states[1]["panel"], "MainPanel");
+    EXPECT_TRUE(states[1]["popup"].is_null());
+    EXPECT_EQ(states[1]["level"], 1) << "the same level again";
+    EXPECT_FLOAT_EQ(states[1]["mood"].get<float>(), 150.f);
+    const auto save = ReadSave();
+    ASSERT_TRUE(save);
+    EXPECT_EQ((*save)["level"], 0);
+    EXPECT_EQ((*save)["chestRoomProgressionStep"], 0);
+
+    // Without the option the same sweeps are a reaction only.
+    const auto plain = RunScript(std::string(kStart) + kScrapeGums + "wait 3\ndump\n");
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_TRUE(plain[0]["popup"].is_null());
+    EXPECT_EQ(plain[0]["gameState"], "Game");
+    EXPECT_FLOAT_EQ(plain[0]["mood"].get<float>(), 150.f);
 }
 
 TEST_F(AutomationRunTest, TheBackKeyOnEachScreen) {

@@ -15,7 +15,7 @@ using Arguments = std::vector<std::string>;
 
 auto Fields(const Options& o) {
     return std::tie(o.headless, o.help, o.dataDirectory, o.frames, o.seed, o.clock, o.offline, o.language,
-                    o.screenshotDirectory, o.fakeAds);
+                    o.screenshotDirectory, o.fakeAds, o.gumHitMoodLoss);
 }
 
 Options With(void (*change)(Options&)) {
@@ -53,6 +53,8 @@ TEST(CommandLineTest, GoodArgumentsGiveTheirOptions) {
              o.headless = true;
          })},
         {{"--frames", "5", "--frames", "7"}, With([](Options& o) { o.frames = 7; })},
+        {{"--gum-hit-mood-loss", "50"}, With([](Options& o) { o.gumHitMoodLoss = 50; })},
+        {{"--gum-hit-mood-loss=0"}, Options{}},
         {{"--headless", "--screenshot-dir", "/tmp/shots"}, With([](Options& o) {
              o.headless = true;
              o.screenshotDirectory = "/tmp/shots";
@@ -94,6 +96,12 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
          R"(--language does not know "Klingon" (use an English name such as French or German))"},
         {{"--language", "french"},
          R"(--language does not know "french" (use an English name such as French or German))"},
+        {{"--gum-hit-mood-loss", "-5"},
+         R"(--gum-hit-mood-loss needs a whole number from 0 to 1000, not "-5")"},
+        {{"--gum-hit-mood-loss", "1001"},
+         R"(--gum-hit-mood-loss needs a whole number from 0 to 1000, not "1001")"},
+        {{"--gum-hit-mood-loss", "2.5"},
+         R"(--gum-hit-mood-loss needs a whole number from 0 to 1000, not "2.5")"},
         // The first mistake is the one reported.
         {{"--frames", "x", "--bogus"}, R"(--frames needs a whole number of frames, not "x")"},
     };
@@ -103,8 +111,9 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
 
 TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = dentist::UsageText();
-    for (const char* option : {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline",
-                               "--language", "--screenshot-dir", "--fake-ads", "--help"})
+    for (const char* option :
+         {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline", "--language",
+          "--screenshot-dir", "--fake-ads", "--gum-hit-mood-loss", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -171,6 +171,11 @@ paint::Shape CloseShape() {
     return paint::Union(paint::Capsule({36, 36}, {92, 92}, 11), paint::Capsule({36, 92}, {92, 36}, 11));
 }
 
+paint::Shape VideoShape() {
+    return paint::Subtract(paint::Box(vec2(64), {50, 38}, 12),
+                           paint::Grown(paint::Polygon({{52, 46}, {52, 82}, {82, 64}}), 3));
+}
+
 } // namespace
 
 void DrawIcons(UiSprites& sprites) {
@@ -180,6 +185,7 @@ void DrawIcons(UiSprites& sprites) {
     sprites.vibration = WhiteIcon(VibrationShape(), "IconVibration");
     sprites.arrow = WhiteIcon(ArrowShape(), "IconArrow");
     sprites.close = WhiteIcon(CloseShape(), "IconClose");
+    sprites.video = WhiteIcon(VideoShape(), "IconVideo");
 }
 
 } // namespace content

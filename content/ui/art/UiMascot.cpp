@@ -1,4 +1,5 @@
-// The cover's mascot, a smiling tooth, and the tooth silhouette the coin and the icons share.
+// The mascot, a smiling tooth on the cover and a sad one after a lost level, and the tooth
+// silhouette the coin and the icons share.
 #include "content/paint/Canvas.h"
 #include "content/ui/art/UiPalette.h"
 #include "content/ui/art/UiSpriteParts.h"
@@ -22,9 +23,10 @@ paint::Shape ToothSilhouette(vec2 centre, float height) {
     return paint::Union(std::move(crown), roots);
 }
 
-void DrawMascot(UiSprites& sprites) {
-    constexpr float kPi = std::numbers::pi_v<float>;
-    paint::Canvas canvas(320, 320);
+namespace {
+
+// The mascot's body, outlined, shaded and glossed, with its eyes, centred on a 320 x 320 canvas.
+void PaintMascotBody(paint::Canvas& canvas) {
     canvas.PaintSoft(paint::Box({160, 22}, {84, 10}, 10), 8, Color(0, 0.2f, 0.25f, 0.25f));
     const paint::Shape body = ToothSilhouette({160, 170}, 276);
     canvas.Paint(paint::Grown(body, 9), palette::kDeepTeal);
@@ -32,13 +34,18 @@ void DrawMascot(UiSprites& sprites) {
     // Shade along the right and lower edges, a gloss on the upper left lobe.
     canvas.Paint(paint::Subtract(body, paint::Moved(body, {-16, 10})), Color(0.55f, 0.80f, 0.95f, 0.55f));
     canvas.Paint(paint::Capsule({92, 236}, {104, 258}, 9), Color(1, 1, 1, 0.9f));
-    // The face.
     for (const float x : {124.f, 196.f}) {
         canvas.Paint(paint::Circle({x, 196}, 19), palette::kInk);
         canvas.Paint(paint::Circle({x + 6, 204}, 7), palette::kWhite);
-        canvas.Paint(paint::Circle({x + (x < 160 ? -26.f : 26.f), 160}, 15),
-                     palette::WithAlpha(palette::kCoral, 0.5f));
     }
+}
+
+engine::Sprite HappyMascot() {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    paint::Canvas canvas(320, 320);
+    PaintMascotBody(canvas);
+    for (const float x : {98.f, 222.f})
+        canvas.Paint(paint::Circle({x, 160}, 15), palette::WithAlpha(palette::kCoral, 0.5f));
     const paint::Shape mouth =
         paint::Intersect(paint::Circle({160, 172}, 34), paint::Box({160, 150}, {40, 18}));
     canvas.Paint(mouth, palette::kInk);
@@ -47,7 +54,30 @@ void DrawMascot(UiSprites& sprites) {
     canvas.Paint(paint::Star({276, 272}, 24, 6, 4), palette::kYellow);
     canvas.Paint(paint::Star({44, 236}, 15, 4, 4, 0.25f * kPi), palette::kYellow);
     canvas.Paint(paint::Star({282, 120}, 11, 3, 4), palette::kWhite);
-    sprites.mascot = SpriteOf(canvas, "UiMascot");
+    return SpriteOf(canvas, "UiMascot");
+}
+
+// The same tooth after a lost level: a frown, a tear, and a crack down its crown.
+engine::Sprite SadMascot() {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    paint::Canvas canvas(320, 320);
+    PaintMascotBody(canvas);
+    canvas.Paint(paint::Arc({160, 120}, 34, 11, 0.22f * kPi, 0.78f * kPi), palette::kInk);
+    const paint::Shape tear =
+        paint::Union(paint::Circle({104, 156}, 12), paint::Polygon({{93, 160}, {115, 160}, {104, 182}}));
+    canvas.Paint(paint::Grown(tear, 3), palette::kDeepTeal);
+    canvas.Paint(tear, palette::kSky);
+    const paint::Shape crack = paint::Union(paint::Capsule({232, 262}, {216, 236}, 3.5f),
+                                            paint::Capsule({216, 236}, {228, 214}, 3.5f));
+    canvas.Paint(crack, palette::Scaled(palette::kSky, 0.6f));
+    return SpriteOf(canvas, "UiSadMascot");
+}
+
+} // namespace
+
+void DrawMascot(UiSprites& sprites) {
+    sprites.mascot = HappyMascot();
+    sprites.sadMascot = SadMascot();
 }
 
 } // namespace content

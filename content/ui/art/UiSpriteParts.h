@@ -9,7 +9,7 @@ namespace content {
 void DrawFrames(UiSprites& sprites); // panel, buttons, pill, gauge, banner, backdrop, shine, rays
 void DrawBadges(UiSprites& sprites); // stars, cross, coin, spinner
 void DrawIcons(UiSprites& sprites);  // mission icons and the white button icons
-void DrawMascot(UiSprites& sprites); // the cover's smiling tooth
+void DrawMascot(UiSprites& sprites); // the smiling and the sad tooth
 
 // The canvas's picture as a sprite, with its 9-slice border (left, bottom, right, top) or none.
 engine::Sprite SpriteOf(const paint::Canvas& canvas, const char* name, glm::vec4 border = glm::vec4(0.f));

@@ -36,8 +36,10 @@ struct UiSprites {
     engine::Sprite vibration;
     engine::Sprite arrow;
     engine::Sprite close;
-    // The cover's mascot: a smiling tooth.
+    engine::Sprite video; // a screen with a play triangle: the offer costs a rewarded video
+    // The mascot: a smiling tooth on the cover, a sad one over a lost level.
     engine::Sprite mascot;
+    engine::Sprite sadMascot;
 };
 
 UiSprites MakeUiSprites();

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
@@ -33,6 +34,9 @@ BuildGamePanelLayout(engine::Object& canvas, const UiSprites& sprites, const Lev
 // Its CONTINUE button is the close button; its opening pop ends by counting the gold.
 Tandor::Scene::MainScene::UI::WinPopup& BuildWinPopupLayout(engine::Object& canvas, const UiSprites& sprites,
                                                             const LevelPictures& pictures);
+// Its REVIVE is a rewarded-video button; RESTART's label is the one that fades in.
+Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& canvas,
+                                                              const UiSprites& sprites);
 Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas,
                                                                       const UiSprites& sprites);
 // YES accepts; NO declines and closes.

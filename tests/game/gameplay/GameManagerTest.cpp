@@ -2,8 +2,11 @@
 // thresholds, the win with its reward and delays, the loss, and restarts.
 #include "ToothFixture.h"
 
+#include "engine/core/World.h"
+#include "engine/physics/MeshCollider.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/HitGums.h"
 #include "game/gameplay/Level.h"
 
 #include <gmock/gmock.h>
@@ -219,6 +222,46 @@ TEST(GameManagerTest, ALossIsAnnouncedAtOnceAndChangesNothingSaved) {
     run.Step(30);
     EXPECT_EQ(run.game->activity(), Activity::End) << "nothing plays before StartGame";
     EXPECT_FLOAT_EQ(run.game->mood(), 150.f);
+}
+
+// Gums straight ahead of a working tool, away from the teeth: every physics step touches them.
+void AddToolOverGums(LevelRun& run) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    engine::Object& gums = run.world->CreateObject("gums");
+    gums.SetTag("gums");
+    gums.GetTransform().localPosition = {100, 0, 5};
+    gums.AddComponent<engine::MeshCollider>().sharedMesh = mesh;
+    engine::Object& tool = run.world->CreateObject("tool");
+    tool.GetTransform().localPosition = {100, 0, 0};
+    tool.AddComponent<HitGums>().m_rayOrigin = tool;
+}
+
+TEST(GameManagerTest, EachGumHitCostsTheConfiguredMoodAndBelowTenTheLevelIsLost) {
+    struct Case {
+        std::int32_t loss;
+        bool lost;
+        float mood; // at the loss, or after 4 s of contact: 150 less the loss of each hit
+    };
+    // One hit counts per second of steady contact, the first at once.
+    const Case cases[] = {{0, false, 150}, {50, true, 0}, {70, true, -60}, {141, true, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("loss " + std::to_string(c.loss));
+        LevelRun run([](LevelRun& r) { r.AddLevel({r.Tooth(Cleaning)}); });
+        Tandor::ApplicationManager::config().game.gumHitMoodLoss = c.loss;
+        run.game->StartGame();
+        run.Step(7);
+        ASSERT_EQ(run.game->activity(), Activity::Cleaning);
+        AddToolOverGums(run);
+        for (int frame = 0; frame < 240 && run.ends.empty(); ++frame)
+            run.Step();
+        EXPECT_FLOAT_EQ(run.game->mood(), c.mood);
+        EXPECT_EQ(run.ends.size(), c.lost ? 1u : 0u);
+        if (!c.lost) continue;
+        EXPECT_EQ(run.ends.front().rfind("loss@", 0), 0u);
+        EXPECT_EQ(run.game->gameState(), GameManager::GameState::End);
+    }
 }
 
 TEST(GameManagerTest, NextToolDuringTheLastActivityWinsAndRestartLoadsTheNextLevel) {

@@ -219,12 +219,12 @@ TEST(GamePanelTest, AWinAddsOneChestStepBeforeTheWinPopupOpensAndPaysItsStars) {
     EXPECT_FLOAT_EQ(w.gamePanel->m_topUI->alpha, 0);
 }
 
-TEST(GamePanelTest, ALossHidesTheTopBarAndLeavesTheChestStepsAlone) {
+TEST(GamePanelTest, ALossHidesTheTopBarAndOpensTheLosePopupWithoutAChestStep) {
     HudWorld w;
     GameManager::OnLevelEnd(false, 1);
     EXPECT_FLOAT_EQ(w.gamePanel->m_topUI->alpha, 0);
     EXPECT_EQ(w.Datas().chestRoomProgressionStep(), 0);
-    EXPECT_EQ(w.ui->activePopup(), nullptr);
+    EXPECT_EQ(w.ui->activePopup(), w.losePopup);
 }
 
 TEST(GamePanelTest, AWonLevelEndsOnTheMainMenuAsRootWithTheNextLevelLoaded) {

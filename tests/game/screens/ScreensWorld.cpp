@@ -82,6 +82,7 @@ ScreensWorld::ScreensWorld(ScreensOptions options) : HeadlessWorld(Settings()) {
     Tandor::SavedDatas saved;
     saved.level = options.savedLevel;
     saved.coins = options.coins;
+    saved.chestRoomProgressionStep = options.chestSteps;
     if (options.absence)
         saved.lastApplicationQuitTime = static_cast<std::uint32_t>(kClock - *options.absence);
     Tandor::SavedDatas::SaveDatas(saved, platform->DataDirectory());
@@ -231,7 +232,14 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     leavePopup->m_acceptButton = &Button(leave, "Yes", {-300, -800});
     leavePopup->m_declineButton = &Button(leave, "No", {300, -800});
 
-    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup};
+    engine::Object& lose = Screen(canvas, "LosePopup");
+    losePopup = &lose.AddComponent<ui::LosePopup>();
+    losePopup->m_restartButton = &Button(lose, "Restart", {0, -500});
+    losePopup->m_restartText = &Label(losePopup->m_restartButton->GetObject(), "Label");
+    losePopup->m_continueButton = &Button(lose, "Revive", {0, -250});
+    losePopup->m_continueButton->m_adButton = true;
+
+    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup};
 }
 
 void ScreensWorld::Click(const PushButton& button) {
@@ -246,6 +254,10 @@ void ScreensWorld::Click(const PushButton& button) {
 
 void ScreensWorld::StepSeconds(float seconds) {
     Step(static_cast<long long>(std::lround(seconds / backend->FrameTime())));
+}
+
+Tandor::SavedDatas ScreensWorld::SaveFile() const {
+    return Tandor::SavedDatas::LoadDatas(platform->DataDirectory(), 0, 0, 0);
 }
 
 int ScreensWorld::MediumHaptics() const {

@@ -13,6 +13,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
@@ -37,6 +38,7 @@ struct ScreensOptions {
     bool offlineEarning = true;          // the configuration's switch
     std::int32_t savedLevel = 0;
     std::uint64_t coins = 0;
+    std::int32_t chestSteps = 0; // the saved chest-room key steps
     std::size_t commonSkins = 0; // in the catalogue; the first one is owned from the start
     float frameTime = 1.f / 60;
     bool splashShowing = false; // the engine's start-up splash has not finished yet
@@ -55,6 +57,7 @@ public:
     void StepSeconds(float seconds); // whole frames of the fixed frame time
     bool IsShown(const engine::Component& screen) const { return screen.GetObject().ActiveInHierarchy(); }
     int MediumHaptics() const;
+    Tandor::SavedDatas SaveFile() const; // the save file as it is on disk now
 
     Tandor::ApplicationManager* root = nullptr;
     Tandor::GameManager* game = nullptr;
@@ -74,6 +77,7 @@ public:
     Tandor::Scene::MainScene::UI::SettingsPopup* settingsPopup = nullptr;
     Tandor::Scene::MainScene::UI::OfflineEarningPopup* offlinePopup = nullptr;
     Tandor::Scene::MainScene::UI::LeaveGamePopup* leavePopup = nullptr;
+    Tandor::Scene::MainScene::UI::LosePopup* losePopup = nullptr;
 
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);

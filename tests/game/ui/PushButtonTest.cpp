@@ -6,13 +6,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/services/FakeAdProvider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "game/app/ApplicationManager.h"
 #include "game/ui/UISounds.h"
+#include "support/engine/ScopedHandler.h"
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace ui_testing {
 namespace {
@@ -249,6 +253,44 @@ TEST_F(PushButtonTest, AnAdButtonFollowsRewardedVideoAvailability) {
     b.GetObject().Destroy();
     Step();
     EXPECT_TRUE(Tandor::ApplicationManager::onRewardedVideoAvailabilityChange.Empty());
+}
+
+TEST_F(PushButtonTest, WithoutAProviderAnAdButtonStaysDisabled) {
+    std::vector<bool> raised;
+    testing_support::ScopedHandler<bool> heard(Tandor::ApplicationManager::onRewardedVideoAvailabilityChange,
+                                               [&](bool available) { raised.push_back(available); });
+    PushButton& b = Build([](PushButton& made) { made.m_adButton = true; });
+    Step(60);
+    EXPECT_FALSE(b.isInteractable());
+    EXPECT_FALSE(Tandor::ApplicationManager::rewardedVideoAvailable());
+    EXPECT_TRUE(raised.empty());
+}
+
+TEST_F(PushButtonTest, AnAdButtonEnablesWhileThePretendProviderHasAVideo) {
+    std::vector<bool> raised;
+    testing_support::ScopedHandler<bool> heard(Tandor::ApplicationManager::onRewardedVideoAvailabilityChange,
+                                               [&](bool available) { raised.push_back(available); });
+    PushButton& before = Build([](PushButton& made) { made.m_adButton = true; });
+    engine::FakeAdProvider::Install(*game.world);
+    Step();
+    EXPECT_EQ(raised, std::vector<bool>{true});
+    EXPECT_TRUE(before.isInteractable());
+    // A button first shown after the announcement learns it when shown, its overlay gone too.
+    PushButton& after = Build([](PushButton& made) {
+        made.m_adButton = true;
+        made.m_disableImage = &made.GetObject().CreateChild("overlay").AddComponent<engine::Image>();
+    });
+    EXPECT_TRUE(after.isInteractable());
+    EXPECT_FALSE(after.m_disableImage->GetObject().ActiveSelf());
+
+    // One ad at a time: while the video plays there is none to offer.
+    ASSERT_TRUE(game.platform->GetAds().ShowRewardedVideo([](engine::AdEvent) {}, "revive"));
+    Step();
+    EXPECT_FALSE(before.isInteractable());
+    EXPECT_FALSE(after.isInteractable());
+    Step(static_cast<int>(engine::FakeAdProvider::kDuration * 60) + 2);
+    EXPECT_TRUE(before.isInteractable());
+    EXPECT_EQ(raised, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(PushButtonTest, ACopyKeepsTheSettingsButNotTheListeners) {

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/GameManager.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
@@ -101,7 +102,7 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
     EXPECT_EQ(ui->m_panels.size(), 2u);
-    EXPECT_EQ(ui->m_popups.size(), 4u);
+    EXPECT_EQ(ui->m_popups.size(), 5u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -138,6 +139,9 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<OfflineEarningPopup>("OfflineEarningPopup", "m_collectCoinsRewardButton",
                                 &OfflineEarningPopup::m_collectCoinsRewardButton),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_acceptButton", &LeaveGamePopup::m_acceptButton),
+        Of<LosePopup>("LosePopup", "m_restartButton", &LosePopup::m_restartButton),
+        Of<LosePopup>("LosePopup", "m_continueButton", &LosePopup::m_continueButton),
+        Of<LosePopup>("LosePopup", "m_restartText", &LosePopup::m_restartText),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_declineButton", &LeaveGamePopup::m_declineButton),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_closeButton", &LeaveGamePopup::m_closeButton),
         {"ProcessingPopup", "m_message",
