@@ -29,11 +29,20 @@ void World::ForEachLive(F&& step) {
     }
 }
 
-// By index: a subsystem created during a phase (the first collider, the first tween) joins at once
-// without invalidating the walk.
+void World::InsertSubsystem(std::unique_ptr<Subsystem> subsystem) {
+    const auto at = std::upper_bound(m_subsystems.begin(), m_subsystems.end(), subsystem->Rank(),
+                                     [](SubsystemRank rank, const auto& s) { return rank < s->Rank(); });
+    const auto index = static_cast<std::size_t>(at - m_subsystems.begin());
+    m_subsystems.insert(at, std::move(subsystem));
+    if (m_runningSubsystem && index <= *m_runningSubsystem) ++*m_runningSubsystem; // still the one running
+}
+
+// By index: a subsystem created during a phase (the first collider, the first tween) finds its
+// place without invalidating the walk.
 void World::RunSubsystems(void (Subsystem::*phase)(World&)) {
-    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
-        (m_subsystems[i].get()->*phase)(*this);
+    for (m_runningSubsystem = 0; *m_runningSubsystem < m_subsystems.size(); ++*m_runningSubsystem)
+        (m_subsystems[*m_runningSubsystem].get()->*phase)(*this);
+    m_runningSubsystem.reset();
 }
 
 void World::RunFrame(float unscaledDelta, double realTime) {

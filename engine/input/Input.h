@@ -38,6 +38,7 @@ struct PointerChange {
 
 class Input : public Subsystem {
 public:
+    Input() : Subsystem(SubsystemRank::Input) {}
     static Input& Of(World& world); // the world's input, added on first use
 
     // Feeding, applied at the next input phase. Pressing a pointer that is down or releasing one

@@ -58,7 +58,6 @@ bool LiesAbove(const Graphic& a, const Graphic& b) {
 
 EventSystem& EventSystem::Of(World& world) {
     if (auto* existing = world.GetSubsystem<EventSystem>()) return *existing;
-    Input::Of(world); // input must be applied before the event system dispatches it
     return world.AddSubsystem(std::make_unique<EventSystem>());
 }
 

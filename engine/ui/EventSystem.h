@@ -37,7 +37,8 @@ class World;
 
 class EventSystem : public Subsystem {
 public:
-    static EventSystem& Of(World& world); // the world's event system, added on first use after its Input
+    EventSystem() : Subsystem(SubsystemRank::UiEvents) {}
+    static EventSystem& Of(World& world); // the world's event system, added on first use
 
     int pixelDragThreshold = 10; // pixels a pointer moves from its press before it drags
 
