@@ -76,7 +76,9 @@ private:
     void Apply(const PointerChange& change);
 
     std::vector<PointerChange> m_queued;
+    std::vector<PointerChange> m_applying;
     std::vector<std::pair<std::string, float>> m_queuedAxes;
+    std::vector<std::pair<std::string, float>> m_applyingAxes;
     bool m_backQueued = false;
 
     std::vector<PointerChange> m_changes;
