@@ -111,6 +111,8 @@ private:
     static void RemapTree(Object& copy, const class CloneMap& map);
     template <class F>
     void ForEachLive(F&& step);
+    template <class F>
+    void ForEachChildAsItWas(Object& object, F&& step); // each child it had, still alive
     void InsertSubsystem(std::unique_ptr<Subsystem> subsystem);
     void RunSubsystems(void (Subsystem::*phase)(World&));
 
@@ -126,6 +128,7 @@ private:
     bool m_dispatchHoles = false;
     std::vector<Ref<Object>> m_objectsToDestroy;
     std::vector<Ref<Component>> m_componentsToDestroy;
+    std::vector<Ref<Object>> m_walkedChildren; // ForEachChildAsItWas's copies, one walk above another
     std::vector<std::unique_ptr<Subsystem>> m_subsystems; // by rank
     std::optional<std::size_t> m_runningSubsystem;        // its index, while a phase runs
     int m_buildDepth = 0;
