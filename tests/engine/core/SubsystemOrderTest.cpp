@@ -31,8 +31,10 @@ struct NoRenderer : engine::RenderService {
 
 std::vector<std::type_index> RunOrder(const engine::World& world) {
     std::vector<std::type_index> order;
-    for (std::size_t i = 0; i < world.SubsystemCount(); ++i)
-        order.emplace_back(typeid(world.SubsystemAt(i)));
+    for (std::size_t i = 0; i < world.SubsystemCount(); ++i) {
+        const engine::Subsystem& subsystem = world.SubsystemAt(i);
+        order.emplace_back(typeid(subsystem));
+    }
     return order;
 }
 
