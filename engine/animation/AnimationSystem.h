@@ -11,6 +11,7 @@ class Animator;
 
 class AnimationSystem : public Subsystem {
 public:
+    AnimationSystem() : Subsystem(SubsystemRank::Animation) {}
     static AnimationSystem& Of(World& world); // created on first use
 
     void Add(Animator& animator);

@@ -6,22 +6,40 @@
 #include "engine/core/Object.h"
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 void Animator::OnEnable() {
     AnimationSystem::Of(GetWorld()).Add(*this);
+    if (controller) // room for every trigger of the controller at once
+        m_triggers.reserve(static_cast<std::size_t>(
+            std::count_if(controller->transitions.begin(), controller->transitions.end(),
+                          [](const auto& t) { return !t.trigger.empty(); })));
 }
 void Animator::OnDisable() {
     AnimationSystem::Of(GetWorld()).Remove(*this);
 }
 
-void Animator::SetTrigger(const std::string& name) {
-    m_triggers.insert(name);
+std::size_t Animator::FindTrigger(const std::string& name) const {
+    const auto set = m_triggers.begin() + static_cast<std::ptrdiff_t>(m_triggerCount);
+    return static_cast<std::size_t>(std::find(m_triggers.begin(), set, name) - m_triggers.begin());
 }
+
+void Animator::SetTrigger(const std::string& name) {
+    if (FindTrigger(name) < m_triggerCount) return;
+    if (m_triggerCount == m_triggers.size())
+        m_triggers.push_back(name);
+    else
+        m_triggers[m_triggerCount] = name;
+    ++m_triggerCount;
+}
+
 void Animator::ResetTrigger(const std::string& name) {
-    m_triggers.erase(name);
+    const std::size_t at = FindTrigger(name);
+    if (at == m_triggerCount) return;
+    std::swap(m_triggers[at], m_triggers[--m_triggerCount]);
 }
 void Animator::SetBool(const std::string& name, bool value) {
     m_booleans[name] = value;
@@ -62,11 +80,11 @@ bool Animator::TryTransitions() {
         if (!t.from.empty() && t.from != m_state) continue;
         if (t.from.empty() && t.to == m_state && t.trigger.empty())
             continue; // "any state" never re-enters itself
-        if (!t.trigger.empty() && !m_triggers.count(t.trigger)) continue;
+        if (!t.trigger.empty() && FindTrigger(t.trigger) == m_triggerCount) continue;
         if (!t.boolean.empty() && GetBool(t.boolean) != t.whenTrue) continue;
         if (t.onExit && !finished) continue;
         if (t.trigger.empty() && t.boolean.empty() && !t.onExit) continue;
-        if (!t.trigger.empty()) m_triggers.erase(t.trigger);
+        if (!t.trigger.empty()) ResetTrigger(t.trigger);
         Enter(t.to, 0);
         return true;
     }

@@ -8,8 +8,8 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -39,10 +39,14 @@ private:
     void ApplyPose() const;
     void FireEvents(float from, float to);
     bool TryTransitions();
+    std::size_t FindTrigger(const std::string& name) const; // m_triggerCount when not set
 
     std::string m_state;
     float m_time = 0; // seconds in the current state
-    std::set<std::string> m_triggers;
+    // The triggers set and not yet consumed are the first m_triggerCount; the others keep their
+    // room for the next ones, so that setting a trigger stops allocating.
+    std::vector<std::string> m_triggers;
+    std::size_t m_triggerCount = 0;
     std::map<std::string, bool> m_booleans;
     bool m_started = false;
 };

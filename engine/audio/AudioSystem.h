@@ -22,6 +22,7 @@ class AudioSource;
 
 class AudioSystem : public Subsystem {
 public:
+    AudioSystem() : Subsystem(SubsystemRank::Audio) {}
     static constexpr int kSampleRate = 48000; // output frames per second
     static constexpr int kChannels = 2;       // left, right
 

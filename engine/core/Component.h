@@ -1,11 +1,16 @@
 #pragma once
 // A behaviour attached to an object. The world calls the hooks below; their meaning is exact:
-//   OnCreate      once, when the object first becomes active in the hierarchy (at once when it already is)
-//   OnEnable      each time the component becomes enabled while its object is active (first: right after
-//   OnCreate) OnDisable     the reverse: the component is disabled, or its object hidden or destroyed OnStart
-//   once, before the first OnUpdate, after every OnCreate of the same scene load OnFixedUpdate each physics
-//   step, OnUpdate each frame, OnLateUpdate after the frame's sequences OnDestroy     once, for a component
-//   whose OnCreate ran OnApplicationPause(true / false) and OnApplicationQuit, for active, enabled components
+//   OnCreate            once, when the object first becomes active in the hierarchy (at once if it is)
+//   OnEnable            each time it becomes enabled while its object is active (first: right after OnCreate)
+//   OnDisable           the reverse: it is disabled, or its object hidden or destroyed
+//   OnStart             once, before the first OnUpdate, after every OnCreate of the same scene load
+//   OnFixedUpdate       each physics step
+//   OnUpdate            each frame
+//   OnLateUpdate        each frame, after the frame's sequences
+//   OnDestroy           once, for a component whose OnCreate ran
+//   OnApplicationPause  the application goes to the background (true) or comes back (false)
+//   OnApplicationQuit   the application quits
+// The last two reach active, enabled components only.
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"

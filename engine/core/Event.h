@@ -3,9 +3,12 @@
 // or all at once by owner) or free callables (removed by the id Add returned).
 // Raising with no handlers does nothing; adding or removing while raising is safe: a handler added
 // during a raise is first called by the next raise, a removed one is not called again.
+// Raising allocates nothing.
 
+#include <array>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -24,37 +27,38 @@ public:
 
     void Remove(Id id) {
         for (auto& h : m_handlers)
-            if (h.id == id) h.alive = false;
+            if (h->id == id) h->alive = false;
         Compact();
     }
 
     template <class T>
     void Remove(T* owner, void (T::*method)(Args...)) {
-        const auto key = KeyOf(method);
+        const MethodKey key = KeyOf(method);
         for (auto& h : m_handlers)
-            if (h.owner == owner && h.method == key) h.alive = false;
+            if (h->owner == owner && h->method == key) h->alive = false;
         Compact();
     }
 
     void RemoveAll(const void* owner) {
         for (auto& h : m_handlers)
-            if (h.owner == owner) h.alive = false;
+            if (h->owner == owner) h->alive = false;
         Compact();
     }
 
     void Clear() {
         for (auto& h : m_handlers)
-            h.alive = false;
+            h->alive = false;
         Compact();
     }
 
     void operator()(Args... args) {
         ++m_raising;
+        // Up to the handlers there were when the raise began. Each handler keeps its place in memory
+        // while the list grows under a call, so it is called where it lies, without a copy.
         const std::size_t count = m_handlers.size();
         for (std::size_t i = 0; i < count; ++i) {
-            if (!m_handlers[i].alive) continue;
-            auto call = m_handlers[i].call; // the vector may grow during the call
-            call(args...);
+            Handler& h = *m_handlers[i];
+            if (h.alive) h.call(args...);
         }
         --m_raising;
         Compact();
@@ -63,17 +67,19 @@ public:
     std::size_t Count() const {
         std::size_t n = 0;
         for (const auto& h : m_handlers)
-            n += h.alive ? 1 : 0;
+            n += h->alive ? 1 : 0;
         return n;
     }
     bool Empty() const { return Count() == 0; }
 
 private:
-    using MethodKey = std::vector<unsigned char>;
+    // The bytes of a member function pointer (they have no order to compare by), zero-padded.
+    using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
 
     template <class M>
     static MethodKey KeyOf(M method) {
-        MethodKey key(sizeof(M));
+        static_assert(sizeof(M) <= sizeof(MethodKey), "a member function pointer this large has no key");
+        MethodKey key{};
         std::memcpy(key.data(), &method, sizeof(M));
         return key;
     }
@@ -88,16 +94,16 @@ private:
 
     Id Insert(const void* owner, MethodKey method, std::function<void(Args...)> call) {
         const Id id = ++m_nextId;
-        m_handlers.push_back(Handler{id, owner, std::move(method), std::move(call)});
+        m_handlers.push_back(std::make_unique<Handler>(Handler{id, owner, method, std::move(call)}));
         return id;
     }
 
     void Compact() {
         if (m_raising > 0) return;
-        std::erase_if(m_handlers, [](const Handler& h) { return !h.alive; });
+        std::erase_if(m_handlers, [](const auto& h) { return !h->alive; });
     }
 
-    std::vector<Handler> m_handlers;
+    std::vector<std::unique_ptr<Handler>> m_handlers;
     Id m_nextId = 0;
     int m_raising = 0;
 };

@@ -60,9 +60,15 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        GetComponents(found);
+        return found;
+    }
+    // The same into `found`, emptied first: a vector kept from call to call stops allocating.
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const {
+        found.clear();
         for (const auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_destroyed) found.push_back(t);
-        return found;
     }
     // Depth first, this object first; hidden objects are skipped unless includeHidden.
     template <class T>

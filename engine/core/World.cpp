@@ -29,11 +29,33 @@ void World::ForEachLive(F&& step) {
     }
 }
 
-// By index: a subsystem created during a phase (the first collider, the first tween) joins at once
-// without invalidating the walk.
+void World::InsertSubsystem(std::unique_ptr<Subsystem> subsystem) {
+    const auto at = std::upper_bound(m_subsystems.begin(), m_subsystems.end(), subsystem->Rank(),
+                                     [](SubsystemRank rank, const auto& s) { return rank < s->Rank(); });
+    const auto index = static_cast<std::size_t>(at - m_subsystems.begin());
+    m_subsystems.insert(at, std::move(subsystem));
+    if (m_runningSubsystem && index <= *m_runningSubsystem) ++*m_runningSubsystem; // still the one running
+}
+
+// The hooks the step runs may change the list of children: the walk goes over a copy, kept on a
+// stack whose room every walk reuses, so that showing and hiding objects allocates nothing.
+template <class F>
+void World::ForEachChildAsItWas(Object& object, F&& step) {
+    const std::size_t from = m_walkedChildren.size();
+    for (const auto& child : object.m_children)
+        m_walkedChildren.emplace_back(child.get());
+    const std::size_t to = m_walkedChildren.size();
+    for (std::size_t i = from; i < to; ++i) // by index: nested walks grow the stack
+        if (Object* child = m_walkedChildren[i].Get()) step(*child);
+    m_walkedChildren.resize(from);
+}
+
+// By index: a subsystem created during a phase (the first collider, the first tween) finds its
+// place without invalidating the walk.
 void World::RunSubsystems(void (Subsystem::*phase)(World&)) {
-    for (std::size_t i = 0; i < m_subsystems.size(); ++i)
-        (m_subsystems[i].get()->*phase)(*this);
+    for (m_runningSubsystem = 0; *m_runningSubsystem < m_subsystems.size(); ++*m_runningSubsystem)
+        (m_subsystems[*m_runningSubsystem].get()->*phase)(*this);
+    m_runningSubsystem.reset();
 }
 
 void World::RunFrame(float unscaledDelta, double realTime) {
@@ -251,12 +273,9 @@ void World::Activate(Object& object) {
         if (!c.m_created) Create(c);
         if (c.m_enabled && !c.m_destroyed && object.ActiveInHierarchy()) Enable(c);
     }
-    std::vector<Ref<Object>> children;
-    for (const auto& child : object.m_children)
-        children.emplace_back(child.get());
-    for (const auto& child : children)
-        if (child && child->m_parent == &object && child->m_active && object.ActiveInHierarchy())
-            Activate(*child);
+    ForEachChildAsItWas(object, [&](Object& child) {
+        if (child.m_parent == &object && child.m_active && object.ActiveInHierarchy()) Activate(child);
+    });
 }
 
 void World::Deactivate(Object& object) {
@@ -265,11 +284,9 @@ void World::Deactivate(Object& object) {
         Disable(c);
         if (c.m_created) m_coroutines.StopAllOf(&c);
     }
-    std::vector<Ref<Object>> children;
-    for (const auto& child : object.m_children)
-        children.emplace_back(child.get());
-    for (const auto& child : children)
-        if (child && child->m_parent == &object && child->m_active) Deactivate(*child);
+    ForEachChildAsItWas(object, [&](Object& child) {
+        if (child.m_parent == &object && child.m_active) Deactivate(child);
+    });
 }
 
 void World::Create(Component& component) {
@@ -295,11 +312,7 @@ void World::RunDestroyHooks(Object& object) {
     object.m_destroyed = true;
     for (std::size_t i = 0; i < object.m_components.size(); ++i)
         RunDestroyHooks(*object.m_components[i]);
-    std::vector<Ref<Object>> children;
-    for (const auto& child : object.m_children)
-        children.emplace_back(child.get());
-    for (const auto& child : children)
-        if (child) RunDestroyHooks(*child);
+    ForEachChildAsItWas(object, [&](Object& child) { RunDestroyHooks(child); });
 }
 
 void World::RunDestroyHooks(Component& component) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,10 +72,12 @@ public:
     bool ApplicationPaused() const { return m_paused; }
     void Quit(); // the quit hooks, then every object is destroyed
 
+    // Places a subsystem by its rank, after those of the same rank. One added during a phase takes
+    // part in it when it ranks after the subsystem running, else from the next frame.
     template <class T>
     T& AddSubsystem(std::unique_ptr<T> subsystem) {
         T& added = *subsystem;
-        m_subsystems.push_back(std::move(subsystem));
+        InsertSubsystem(std::move(subsystem));
         return added;
     }
     template <class T>
@@ -85,6 +88,8 @@ public:
     }
 
     std::size_t LiveComponentCount() const; // introspection
+    std::size_t SubsystemCount() const { return m_subsystems.size(); }
+    const Subsystem& SubsystemAt(std::size_t index) const { return *m_subsystems[index]; } // by rank
 
 private:
     friend class Object;
@@ -106,6 +111,9 @@ private:
     static void RemapTree(Object& copy, const class CloneMap& map);
     template <class F>
     void ForEachLive(F&& step);
+    template <class F>
+    void ForEachChildAsItWas(Object& object, F&& step); // each child it had, still alive
+    void InsertSubsystem(std::unique_ptr<Subsystem> subsystem);
     void RunSubsystems(void (Subsystem::*phase)(World&));
 
     Platform& m_platform;
@@ -120,7 +128,9 @@ private:
     bool m_dispatchHoles = false;
     std::vector<Ref<Object>> m_objectsToDestroy;
     std::vector<Ref<Component>> m_componentsToDestroy;
-    std::vector<std::unique_ptr<Subsystem>> m_subsystems;
+    std::vector<Ref<Object>> m_walkedChildren; // ForEachChildAsItWas's copies, one walk above another
+    std::vector<std::unique_ptr<Subsystem>> m_subsystems; // by rank
+    std::optional<std::size_t> m_runningSubsystem;        // its index, while a phase runs
     int m_buildDepth = 0;
     bool m_paused = false;
 };

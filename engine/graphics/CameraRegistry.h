@@ -13,6 +13,7 @@ class World;
 
 class CameraRegistry : public Subsystem {
 public:
+    CameraRegistry() : Subsystem(SubsystemRank::Cameras) {}
     static CameraRegistry& Of(World& world); // the world's registry, added on first use
 
     void Add(Camera& camera);

@@ -11,6 +11,7 @@ class Texture2D;
 
 class RenderService : public Subsystem {
 public:
+    RenderService() : Subsystem(SubsystemRank::Rendering) {}
     // Draws what `camera` sees into its target texture (the screen when it has none), now.
     virtual void RenderCamera(Camera& camera) = 0;
     // The screen as last drawn (bottom row first), read back now; none when nothing draws a screen.

@@ -12,6 +12,7 @@ class Material;
 
 class RenderSettings : public Subsystem {
 public:
+    RenderSettings() : Subsystem(SubsystemRank::RenderSettings) {}
     static RenderSettings& Of(World& world); // created on first use
 
     std::shared_ptr<Material> backgroundMaterial; // none: no background

@@ -66,9 +66,14 @@ void Input::OnInput(World& /*world*/) {
     m_pointerDown = false;
     m_pointerUp = false;
 
-    for (const PointerChange& change : std::exchange(m_queued, {}))
+    // The queues trade places with their last frame's copies, so that feeding reuses their room.
+    m_applying.swap(m_queued);
+    m_queued.clear();
+    for (const PointerChange& change : m_applying)
         Apply(change);
-    for (auto& [name, value] : std::exchange(m_queuedAxes, {}))
+    m_applyingAxes.swap(m_queuedAxes);
+    m_queuedAxes.clear();
+    for (const auto& [name, value] : m_applyingAxes)
         m_axes[name] = value;
     m_backDown = std::exchange(m_backQueued, false);
 }

@@ -38,6 +38,7 @@ struct PointerChange {
 
 class Input : public Subsystem {
 public:
+    Input() : Subsystem(SubsystemRank::Input) {}
     static Input& Of(World& world); // the world's input, added on first use
 
     // Feeding, applied at the next input phase. Pressing a pointer that is down or releasing one
@@ -75,7 +76,9 @@ private:
     void Apply(const PointerChange& change);
 
     std::vector<PointerChange> m_queued;
+    std::vector<PointerChange> m_applying;
     std::vector<std::pair<std::string, float>> m_queuedAxes;
+    std::vector<std::pair<std::string, float>> m_applyingAxes;
     bool m_backQueued = false;
 
     std::vector<PointerChange> m_changes;

@@ -5,11 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/particles/detail/SurfacePicker.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 namespace engine {
 namespace {
@@ -25,59 +25,9 @@ float Draw(Random& random, const ParticleSystem::Range& range) {
     return random.Range(range.min, range.max);
 }
 
-// Area-weighted random points on a mesh's valid triangles.
-class SurfacePicker {
-public:
-    explicit SurfacePicker(const Mesh& mesh) : m_mesh(mesh) {
-        const std::vector<int> all = mesh.GetAllTriangles();
-        const auto count = static_cast<int>(mesh.vertices.size());
-        float total = 0;
-        for (std::size_t i = 0; i + 2 < all.size(); i += 3) {
-            const int a = all[i], b = all[i + 1], c = all[i + 2];
-            if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) continue;
-            const float area = glm::length(glm::cross(Vertex(b) - Vertex(a), Vertex(c) - Vertex(a)));
-            if (!(area > 0)) continue;
-            total += area;
-            m_triangles.push_back({a, b, c, total});
-        }
-    }
-
-    bool Empty() const { return m_triangles.empty(); }
-
-    Emission Pick(Random& random) const {
-        const float at = random.Value() * m_triangles.back().cumulativeArea;
-        const auto it =
-            std::lower_bound(m_triangles.begin(), m_triangles.end(), at,
-                             [](const Triangle& t, float area) { return t.cumulativeArea < area; });
-        const Triangle& t = it == m_triangles.end() ? m_triangles.back() : *it;
-        float u = random.Value();
-        float v = random.Value();
-        if (u + v > 1) { // folded back into the triangle
-            u = 1 - u;
-            v = 1 - v;
-        }
-        const float w = 1 - u - v;
-        const glm::vec3 position = w * Vertex(t.a) + u * Vertex(t.b) + v * Vertex(t.c);
-        glm::vec3 normal = glm::cross(Vertex(t.b) - Vertex(t.a), Vertex(t.c) - Vertex(t.a));
-        if (m_mesh.normals.size() == m_mesh.vertices.size()) {
-            const glm::vec3 smooth = w * Normal(t.a) + u * Normal(t.b) + v * Normal(t.c);
-            if (glm::length(smooth) > 0) normal = smooth;
-        }
-        return {position, glm::normalize(normal)};
-    }
-
-private:
-    struct Triangle {
-        int a, b, c;
-        float cumulativeArea; // of this and every earlier triangle (twice the area; only ratios matter)
-    };
-
-    glm::vec3 Vertex(int i) const { return m_mesh.vertices[static_cast<std::size_t>(i)]; }
-    glm::vec3 Normal(int i) const { return m_mesh.normals[static_cast<std::size_t>(i)]; }
-
-    const Mesh& m_mesh;
-    std::vector<Triangle> m_triangles;
-};
+Emission FromSurface(const SurfacePoint& point) {
+    return {point.position, point.normal};
+}
 
 Emission PickOnCone(Random& random, float angleDegrees, float radius) {
     // The square root spreads the points evenly over the disc; the farther out, the more tilted.
@@ -100,7 +50,9 @@ Emission PickInSphere(Random& random, float radius) {
 
 void ParticleSystem::Play() {
     if (m_emitting) return;
-    if (definition.shapeMesh && SurfacePicker(*definition.shapeMesh).Empty())
+    MakeRoom();
+    m_surface.Refresh(definition.shapeMesh);
+    if (definition.shapeMesh && m_surface.Empty())
         Log::Warning("ParticleSystem::Play: the shape mesh has no triangles to emit from");
     m_playing = true;
     m_emitting = true;
@@ -128,11 +80,29 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnUpdate() {
+    MakeRoom();
     const float dt = GetTime().deltaTime;
     // Particles born this frame start moving next frame, with their whole lifetime ahead.
     Simulate(dt);
     if (m_emitting) AdvanceEmission(dt);
     if (!m_emitting && m_particles.empty()) m_playing = false;
+}
+
+// The most particles the definition keeps alive at once: a lifetime's worth of the rate and of the
+// bursts of every cycle that lifetime spans.
+int ParticleSystem::MostAlive() const {
+    const Definition& d = definition;
+    const float lifetime = std::max({d.startLifetime.min, d.startLifetime.max, 0.f});
+    const float cycles = d.looping && d.duration > 0 ? std::ceil(lifetime / d.duration) + 1 : 1;
+    float most = std::max(d.rateOverTime, 0.f) * lifetime + 1;
+    for (const Burst& burst : d.bursts)
+        most += static_cast<float>(std::max(burst.count, 0) * std::max(burst.cycles, 1)) * cycles;
+    return std::clamp(static_cast<int>(most), 0, std::max(d.maxParticles, 0));
+}
+
+void ParticleSystem::MakeRoom() {
+    m_particles.reserve(static_cast<std::size_t>(MostAlive()));
+    if (definition.shapeMesh) m_surface.MakeRoom(*definition.shapeMesh);
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
@@ -185,14 +155,13 @@ void ParticleSystem::Emit(int count) {
     count = std::min(count, definition.maxParticles - ParticleCount());
     if (count <= 0) return;
     const Definition& d = definition;
-    const std::unique_ptr<SurfacePicker> surface =
-        d.shapeMesh ? std::make_unique<SurfacePicker>(*d.shapeMesh) : nullptr;
-    if (surface && surface->Empty()) return;
+    m_surface.Refresh(d.shapeMesh);
+    if (d.shapeMesh && m_surface.Empty()) return;
     const bool inWorld = d.simulationSpace == SimulationSpace::World;
     const glm::mat4 toWorld = GetTransform().LocalToWorld();
     Random& random = Random::Shared();
     for (int i = 0; i < count; ++i) {
-        Emission e = surface                           ? surface->Pick(random)
+        Emission e = d.shapeMesh                       ? FromSurface(m_surface.Pick(random))
                      : d.shape == EmitterShape::Sphere ? PickInSphere(random, d.shapeRadius)
                                                        : PickOnCone(random, d.shapeAngle, d.shapeRadius);
         if (inWorld) {

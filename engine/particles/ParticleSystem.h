@@ -5,6 +5,7 @@
 
 #include "engine/core/Cloneable.h"
 #include "engine/graphics/Color.h"
+#include "engine/particles/detail/SurfacePicker.h"
 
 #include <glm/glm.hpp>
 
@@ -91,11 +92,16 @@ protected:
     void OnUpdate() override;
 
 private:
+    int MostAlive() const;
+    // Room for the most particles and for the shape mesh's triangles, made ahead of emission (each
+    // frame, in case the definition changed) so that emitting allocates nothing.
+    void MakeRoom();
     void Simulate(float deltaTime);
     void AdvanceEmission(float deltaTime);
     void EmitBetween(float from, float to); // what one cycle emits in [from, to)
 
     std::vector<Particle> m_particles;
+    SurfacePicker m_surface; // of definition.shapeMesh, kept until the mesh changes
     bool m_playing = false;
     bool m_emitting = false;
     float m_cycleTime = 0;

@@ -138,6 +138,14 @@ const std::vector<MeshCollider::TriangleRun>& MeshCollider::Runs() const {
     if (m_runsTopology != mesh.TopologyVersion()) {
         m_runs.clear();
         m_runVertices.clear();
+        std::size_t indices = 0; // each run uses each of its indices at most once
+        std::size_t runs = 0;
+        for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+            indices += mesh.GetTriangles(subMesh).size();
+            runs += (mesh.GetTriangles(subMesh).size() + kRunIndices - 1) / kRunIndices;
+        }
+        m_runVertices.reserve(indices);
+        m_runs.reserve(runs);
         for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
             const std::vector<int>& triangles = mesh.GetTriangles(subMesh);
             for (std::size_t begin = 0; begin + 2 < triangles.size(); begin += kRunIndices) {
@@ -173,6 +181,11 @@ const std::vector<MeshCollider::TriangleRun>& MeshCollider::Runs() const {
         m_runBoundsVersion = mesh.Version();
     }
     return m_runs;
+}
+
+void MeshCollider::OnEnable() {
+    Collider::OnEnable();
+    if (sharedMesh) Runs();
 }
 
 Bounds MeshCollider::WorldBounds() const {

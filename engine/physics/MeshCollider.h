@@ -22,6 +22,9 @@ public:
     bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
     Bounds WorldBounds() const override; // an empty box at the object without a mesh
 
+protected:
+    void OnEnable() override; // works out the runs of the mesh it has, so that no cast pays for them
+
 private:
     // 32 consecutive triangles of one sub-mesh and the vertices they use.
     struct TriangleRun {
@@ -34,7 +37,7 @@ private:
     };
 
     // Each is worked out from sharedMesh (set) when that is another mesh or has changed since. The
-    // runs are only needed, and refreshed, when a ray reaches the collider's bounds.
+    // runs are refreshed when a ray reaches the collider's bounds, in the room of the earlier ones.
     void ForgetAnotherMesh() const;
     const Bounds& LocalBounds() const;
     const std::vector<TriangleRun>& Runs() const;

@@ -14,6 +14,7 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 
 void PhysicsWorld::Add(Collider& collider) {
     m_colliders.push_back(&collider);
+    m_candidates.reserve(m_colliders.size()); // now rather than during a cast
 }
 
 void PhysicsWorld::Remove(Collider& collider) {

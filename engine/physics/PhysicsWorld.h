@@ -13,6 +13,7 @@ class World;
 
 class PhysicsWorld : public Subsystem {
 public:
+    PhysicsWorld() : Subsystem(SubsystemRank::Physics) {}
     static PhysicsWorld& Of(World& world); // the world's physics, added on first use
 
     void Add(Collider& collider);

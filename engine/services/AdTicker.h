@@ -8,6 +8,7 @@ namespace engine {
 
 class AdTicker : public Subsystem {
 public:
+    AdTicker() : Subsystem(SubsystemRank::Ads) {}
     static AdTicker& Of(World& world); // created on first use
 
     void OnUpdate(World& world) override;

@@ -18,6 +18,7 @@ class TweenCore;
 
 class TweenManager : public Subsystem {
 public:
+    TweenManager() : Subsystem(SubsystemRank::Tweens) {}
     static TweenManager& Of(World& world); // created on first use
 
     Tween Add(std::shared_ptr<TweenCore> tween);

@@ -13,6 +13,7 @@ class World;
 
 class CanvasRegistry : public Subsystem {
 public:
+    CanvasRegistry() : Subsystem(SubsystemRank::Canvases) {}
     static CanvasRegistry& Of(World& world); // the world's registry, added on first use
 
     void Add(Canvas& canvas);

@@ -16,31 +16,6 @@ namespace engine {
 
 namespace {
 
-// The live components of `object` implementing Handler, taken before any is called: a handler may
-// change the object's components.
-template <class Handler>
-std::vector<Ref<Component>> HandlersOf(const Object& object) {
-    std::vector<Ref<Component>> found;
-    for (Component* c : object.GetComponents<Component>())
-        if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c)) found.emplace_back(c);
-    return found;
-}
-
-// The first object from `from` up its parents with a handler of this kind; none when none.
-template <class Handler>
-Object* FindHandler(Object* from) {
-    for (Object* o = from; o; o = o->Parent())
-        if (!HandlersOf<Handler>(*o).empty()) return o;
-    return nullptr;
-}
-
-template <class Handler, class Call>
-void Send(const Ref<Object>& target, Call call) {
-    if (!target) return;
-    for (const Ref<Component>& c : HandlersOf<Handler>(*target))
-        if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Handler*>(c.Get()));
-}
-
 // Whether `a` lies strictly above `b` (see EventSystem.h); false for two graphics off every canvas
 // with the same sorting order, where the one enabled later wins.
 bool LiesAbove(const Graphic& a, const Graphic& b) {
@@ -58,8 +33,33 @@ bool LiesAbove(const Graphic& a, const Graphic& b) {
 
 EventSystem& EventSystem::Of(World& world) {
     if (auto* existing = world.GetSubsystem<EventSystem>()) return *existing;
-    Input::Of(world); // input must be applied before the event system dispatches it
     return world.AddSubsystem(std::make_unique<EventSystem>());
+}
+
+template <class Handler>
+bool EventSystem::HasHandler(const Object& object) {
+    object.GetComponents(m_components);
+    return std::any_of(m_components.begin(), m_components.end(),
+                       [](Component* c) { return c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c); });
+}
+
+template <class Handler>
+Object* EventSystem::FindHandler(Object* from) {
+    for (Object* o = from; o; o = o->Parent())
+        if (HasHandler<Handler>(*o)) return o;
+    return nullptr;
+}
+
+template <class Handler, class Call>
+void EventSystem::Send(const Ref<Object>& target, Call call) {
+    if (!target) return;
+    // Taken before any is called: a handler may change the object's components.
+    target->GetComponents(m_components);
+    m_receivers.clear();
+    for (Component* c : m_components)
+        if (c->IsActiveAndEnabled() && dynamic_cast<Handler*>(c)) m_receivers.emplace_back(c);
+    for (const Ref<Component>& c : m_receivers)
+        if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Handler*>(c.Get()));
 }
 
 void EventSystem::Add(Graphic& graphic) {
@@ -76,6 +76,12 @@ Graphic* EventSystem::RaycastTopmost(glm::vec2 pixel) const {
     for (Graphic* g : m_graphics)
         if (g->RaycastHits(pixel) && (!top || !LiesAbove(*top, *g))) top = g;
     return top;
+}
+
+EventSystem::Pointer* EventSystem::FindPointer(int id) {
+    const auto it =
+        std::find_if(m_pointers.begin(), m_pointers.end(), [id](const Pointer& p) { return p.id == id; });
+    return it == m_pointers.end() ? nullptr : &*it;
 }
 
 Object* EventSystem::HitObject(glm::vec2 pixel) const {
@@ -101,8 +107,10 @@ void EventSystem::OnInput(World& world) {
 
 void EventSystem::Press(const PointerChange& change) {
     Object* hit = HitObject(change.position);
-    Pointer& p = m_pointers[change.id];
-    p = Pointer{change.position,
+    Pointer* found = FindPointer(change.id);
+    Pointer& p = found ? *found : m_pointers.emplace_back();
+    p = Pointer{change.id,
+                change.position,
                 change.position,
                 FindHandler<IPointerUpHandler>(hit),
                 FindHandler<IPointerClickHandler>(hit),
@@ -116,9 +124,9 @@ void EventSystem::Press(const PointerChange& change) {
 }
 
 void EventSystem::Move(const PointerChange& change) {
-    const auto it = m_pointers.find(change.id);
-    if (it == m_pointers.end()) return;
-    Pointer& p = it->second;
+    Pointer* found = FindPointer(change.id);
+    if (!found) return;
+    Pointer& p = *found;
     const glm::vec2 delta = change.position - p.lastPosition;
     p.lastPosition = change.position;
     Hover(p, HitObject(change.position),
@@ -134,10 +142,10 @@ void EventSystem::Move(const PointerChange& change) {
 }
 
 void EventSystem::Release(const PointerChange& change) {
-    const auto it = m_pointers.find(change.id);
-    if (it == m_pointers.end()) return;
-    const Pointer p = it->second;
-    m_pointers.erase(it);
+    Pointer* found = FindPointer(change.id);
+    if (!found) return;
+    const Pointer p = *found;
+    m_pointers.erase(m_pointers.begin() + (found - m_pointers.data()));
     const PointerEventData event{change.id, change.position, glm::vec2(0.f), p.pressPosition, p.dragging};
     Send<IPointerUpHandler>(p.released, [&](IPointerUpHandler& h) { h.OnPointerUp(event); });
     if (p.dragging) {

@@ -26,18 +26,19 @@
 
 #include <glm/vec2.hpp>
 
-#include <map>
 #include <vector>
 
 namespace engine {
 
+class Component;
 class Graphic;
 class Object;
 class World;
 
 class EventSystem : public Subsystem {
 public:
-    static EventSystem& Of(World& world); // the world's event system, added on first use after its Input
+    EventSystem() : Subsystem(SubsystemRank::UiEvents) {}
+    static EventSystem& Of(World& world); // the world's event system, added on first use
 
     int pixelDragThreshold = 10; // pixels a pointer moves from its press before it drags
 
@@ -50,6 +51,7 @@ public:
 
 private:
     struct Pointer {
+        int id = 0;
         glm::vec2 pressPosition{0.f};
         glm::vec2 lastPosition{0.f};
         Ref<Object> released; // receives the release
@@ -60,13 +62,25 @@ private:
     };
 
     Object* HitObject(glm::vec2 pixel) const;
+    Pointer* FindPointer(int id); // none when it is not down
+    // Whether the object has an active, enabled component implementing Handler.
+    template <class Handler>
+    bool HasHandler(const Object& object);
+    // The first object from `from` up its parents with such a component; none when none.
+    template <class Handler>
+    Object* FindHandler(Object* from);
+    template <class Handler, class Call>
+    void Send(const Ref<Object>& target, Call call);
     void Hover(Pointer& pointer, Object* reached, const PointerEventData& event);
     void Press(const PointerChange& change);
     void Move(const PointerChange& change);
     void Release(const PointerChange& change);
 
-    std::vector<Graphic*> m_graphics;  // in the order they were enabled
-    std::map<int, Pointer> m_pointers; // the pointers that went down on this event system
+    std::vector<Graphic*> m_graphics; // in the order they were enabled
+    std::vector<Pointer> m_pointers;  // the pointers that went down on this event system
+    // Kept from one dispatch to the next, so that routing the pointer allocates nothing.
+    std::vector<Component*> m_components;
+    std::vector<Ref<Component>> m_receivers;
 };
 
 } // namespace engine

@@ -15,6 +15,7 @@ class World;
 
 class FontLibrary : public Subsystem {
 public:
+    FontLibrary() : Subsystem(SubsystemRank::Fonts) {}
     static FontLibrary& Of(World& world); // the world's library, added on first use
 
     std::string directory =

@@ -66,6 +66,25 @@ TEST(AnimatorTest, TriggersStateEndsAndEvents) {
     EXPECT_FLOAT_EQ(arm.GetTransform().localPosition.y, 2.f) << "idle does not animate the arm";
 }
 
+TEST(AnimatorTest, PendingTriggersAreASetThatFiringAndResetEmpty) {
+    HeadlessWorld w;
+    auto& animator = w.Create("patient").AddComponent<engine::Animator>();
+    animator.controller = MakeController();
+    w.Step();
+    animator.SetTrigger("Other"); // no transition uses it: it waits
+    animator.SetTrigger("Win");
+    animator.SetTrigger("Win"); // already set
+    animator.ResetTrigger("Win");
+    w.Step();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    animator.SetTrigger("Win");
+    animator.ResetTrigger("Other");
+    w.Step();
+    EXPECT_EQ(animator.CurrentState(), "Win");
+    w.Step(70); // back to idle: firing took the trigger
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+}
+
 TEST(AnimatorTest, PlayJumpsToANormalisedTimeAndUnknownStatesAreRefused) {
     HeadlessWorld w;
     auto& patient = w.Create("patient");

@@ -192,4 +192,33 @@ TEST_F(LifecycleTest, ReparentingUnderAHiddenParentDisables) {
     EXPECT_THAT(g_calls, ElementsAre("c.create", "c.enable", "c.disable", "c.enable"));
 }
 
+// Destroys another object at once when enabled.
+struct Destroyer : Recorder {
+    using Recorder::Recorder;
+    engine::Object* victim = nullptr;
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (victim) GetWorld().DestroyImmediate(*std::exchange(victim, nullptr));
+    }
+};
+
+TEST_F(LifecycleTest, ShowingATreeWalksTheChildrenItHadWhileItsHooksChangeThem) {
+    auto& root = w.Create("root");
+    root.SetActive(false);
+    auto& a = root.CreateChild("a");
+    auto& destroyer = a.AddComponent<Destroyer>("a");
+    auto& a1 = a.CreateChild("a1");
+    a1.AddComponent<Recorder>("a1");
+    a1.CreateChild("a2").AddComponent<Recorder>("a2");
+    auto& b = root.CreateChild("b");
+    b.AddComponent<Recorder>("b");
+    auto& c = root.CreateChild("c");
+    c.AddComponent<Recorder>("c");
+    c.CreateChild("c1").AddComponent<Recorder>("c1");
+    destroyer.victim = &b; // gone before its turn: never created, so no destroy hook either
+    root.SetActive(true);
+    EXPECT_THAT(g_calls, ElementsAre("a.create", "a.enable", "a1.create", "a1.enable", "a2.create",
+                                     "a2.enable", "c.create", "c.enable", "c1.create", "c1.enable"));
+}
+
 } // namespace

@@ -245,6 +245,52 @@ TEST_F(ParticleSystemTest, MeshEmissionPutsEveryParticleOnTheSurfaceInTheObjects
     }
 }
 
+// Two triangles, one at z = 0 and one at z = 5; the mesh holds only the first.
+std::shared_ptr<engine::Mesh> LowTriangle() {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 5}, {1, 0, 5}, {0, 1, 5}};
+    mesh->SetTriangles({0, 1, 2});
+    return mesh;
+}
+
+// The surface read for one emission must not outlive a change of the mesh.
+TEST_F(ParticleSystemTest, EmissionFollowsTheShapeMeshAsItIsNow) {
+    struct Case {
+        const char* change;
+        void (*apply)(ParticleSystem::Definition& d);
+    };
+    const Case cases[] = {
+        {"its vertices move up",
+         [](ParticleSystem::Definition& d) {
+             for (glm::vec3& v : d.shapeMesh->vertices)
+                 v.z += 5;
+             d.shapeMesh->MarkChanged();
+         }},
+        {"its triangle is the upper one",
+         [](ParticleSystem::Definition& d) {
+             d.shapeMesh->SetTriangles({3, 4, 5});
+         }},
+        {"another mesh takes its place",
+         [](ParticleSystem::Definition& d) {
+             d.shapeMesh = LowTriangle();
+             d.shapeMesh->SetTriangles({3, 4, 5});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        ParticleSystem::Definition d = Quiet();
+        d.shapeMesh = LowTriangle();
+        ParticleSystem& system = Make(d);
+        system.Emit(20);
+        c.apply(system.definition);
+        system.Clear();
+        system.Emit(20);
+        ASSERT_EQ(system.ParticleCount(), 20);
+        for (const engine::Particle& p : system.Particles())
+            EXPECT_NEAR(p.position.z, 5, kTolerance);
+    }
+}
+
 TEST_F(ParticleSystemTest, ConeAndSphereEmitFromInsideTheirShape) {
     for (const engine::EmitterShape shape : {engine::EmitterShape::Cone, engine::EmitterShape::Sphere}) {
         ParticleSystem::Definition d = Quiet();
