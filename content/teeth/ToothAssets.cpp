@@ -39,8 +39,12 @@ using TeethTable = std::vector<engine::Ref<Tandor::Teeth>>;
 // and the player watches it close over the following second.
 constexpr float kCavityRadius = 0.014f;
 // Deep enough at the centre that the dark cavity surface (the healthy shape shrunk by 1 %) shows
-// everywhere but at the rim, where the dig fades out smoothly.
+// all over the cavity.
 constexpr float kCavityDepth = 0.008f;
+// The dig at the rim, where it stops in a small step. The game counts a point that starts less
+// than 0.001 from its target as already filled, so a dig fading out to nothing would fill a third
+// of the gauge before the tool touches the tooth.
+constexpr float kCavityRimDepth = 0.0015f;
 // Cutting: the bur reaches 0.01 and brings a point back in about a second of contact. The overgrown
 // zone is the top 0.02 of the crown, the width of the bur's reach, across a 0.05 to 0.08 wide tooth:
 // one slow pass of the bur along the biting edge, three to four seconds.
@@ -134,7 +138,8 @@ glm::vec3 FrontSurfaceAt(const engine::Mesh& mesh, glm::vec2 spot) {
     return nearest;
 }
 
-// Digs a round cavity into the front face around `centre`, deepest in the middle.
+// Digs a round cavity into the front face around `centre`, deepest in the middle and rounding up
+// to the rim's depth at its edge.
 void DigCavity(TeethMeshControler& controller, const engine::Mesh& mesh, glm::vec3 centre) {
     controller.SelectPoints(
         [&](const Point& point) {
@@ -144,7 +149,8 @@ void DigCavity(TeethMeshControler& controller, const engine::Mesh& mesh, glm::ve
     controller.EditPoints(EditMode::Cavity, [&](const Point& point) {
         const float t = glm::distance(point.originalPosition, centre) / kCavityRadius;
         const float falloff = (1.f - t * t) * (1.f - t * t);
-        return point.originalPosition + glm::vec3(0.f, 0.f, kCavityDepth * falloff);
+        const float depth = kCavityRimDepth + (kCavityDepth - kCavityRimDepth) * falloff;
+        return point.originalPosition + glm::vec3(0.f, 0.f, depth);
     });
 }
 

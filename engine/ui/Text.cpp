@@ -66,6 +66,16 @@ float Text::AppliedFontSize() const {
     return m_appliedSize;
 }
 
+int Text::LineCount() const {
+    AppliedFontSize(); // brings the drawn layout up to date
+    return m_lineCount;
+}
+
+glm::vec2 Text::LaidOutSize() const {
+    AppliedFontSize();
+    return m_laidOutSize;
+}
+
 void Text::AddQuads(UiQuadWriter& writer) const {
     Font* font = CurrentFont();
     if (!font) return;
@@ -105,10 +115,14 @@ void Text::Update(Font& font, glm::vec2 rectSize, float scaleFactor) const {
     made = {text, fontSize, minFontSize, lineSpacing, scaleFactor, bold, alignment, overflow, rectSize, true};
 
     m_quads.clear();
+    m_lineCount = 0;
+    m_laidOutSize = glm::vec2(0.f);
     DecodeUtf8(text, m_codepoints);
     m_appliedSize = overflow == TextOverflow::Shrink ? ShrunkSize(font, rectSize) : fontSize;
     if (!(m_appliedSize > 0.f) || !(scaleFactor > 0.f)) return; // nothing to see
     Measure(font, m_appliedSize, WrapWidth(rectSize));
+    m_lineCount = static_cast<int>(m_layout.lineWidths.size());
+    m_laidOutSize = {m_layout.Width(), m_layout.Height()};
 
     const int pixelSize = AtlasPixelSize(m_appliedSize * scaleFactor);
     FontAtlas& atlas = font.Atlas(pixelSize);

@@ -48,6 +48,10 @@ public:
     float PreferredWidth() const;
     float PreferredHeight() const;
     float AppliedFontSize() const; // the size drawn in the current rectangle (Shrink's choice)
+    // The layout drawn in the current rectangle, at AppliedFontSize(): its number of lines, and in
+    // canvas units its widest line and its lines' height. 0 without a font.
+    int LineCount() const;
+    glm::vec2 LaidOutSize() const;
 
     void AddQuads(UiQuadWriter& writer) const override;
 
@@ -79,6 +83,9 @@ private:
     mutable TextLayout m_layout;
     mutable Made m_made;
     mutable float m_appliedSize = 0;
+    // The drawn layout's lines and size, kept apart: m_layout may since hold another measurement.
+    mutable int m_lineCount = 0;
+    mutable glm::vec2 m_laidOutSize{0.f};
     mutable std::vector<GlyphQuad> m_quads;
 };
 

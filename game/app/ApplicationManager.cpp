@@ -4,11 +4,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "engine/math/SaturatingCast.h"
 #include "engine/platform/Platform.h"
 #include "engine/services/AdProvider.h"
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 namespace Tandor {
 
@@ -41,13 +43,12 @@ std::string ApplicationManager::currentScene() {
 
 std::uint32_t ApplicationManager::utcTime() {
     const double elapsed = isInitialized() ? singleton()->GetTime().realtimeSinceStartup : 0.0;
-    return s_utcLaunchTime + static_cast<std::uint32_t>(elapsed);
+    return s_utcLaunchTime + engine::SaturatingCast<std::uint32_t>(elapsed);
 }
 
 std::uint32_t ApplicationManager::NowUtc() {
-    const double now = singleton()->GetWorld().GetPlatform().Clock().NowUtcSeconds();
-    if (!(now > 0)) return 0;
-    return now >= 4294967295.0 ? 4294967295u : static_cast<std::uint32_t>(now);
+    return engine::SaturatingCast<std::uint32_t>(
+        singleton()->GetWorld().GetPlatform().Clock().NowUtcSeconds());
 }
 
 // ---- static operations ----------------------------------------------------------------------------
@@ -86,8 +87,9 @@ void ApplicationManager::CheckCulture() {
 
 void ApplicationManager::AddCoins(std::uint64_t value) {
     GameDatas& d = datas();
+    constexpr std::uint64_t kLargestBalance = std::numeric_limits<std::uint64_t>::max();
     d.oldCoins(d.coins());
-    d.coins(d.coins() + value);
+    d.coins(value > kLargestBalance - d.coins() ? kLargestBalance : d.coins() + value);
     SaveGameDatas();
     onCoinsChange(d.oldCoins(), d.coins());
 }

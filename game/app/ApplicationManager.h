@@ -60,7 +60,7 @@ public:
     static void CheckCulture();
 
     // Wallet.
-    static void AddCoins(std::uint64_t value);
+    static void AddCoins(std::uint64_t value);    // saturates at the largest balance
     static void RemoveCoins(std::uint64_t value); // callers make sure the balance covers it
     static void AddDiamonds(const boost::multiprecision::cpp_int& value);
     static void RemoveDiamonds(const boost::multiprecision::cpp_int& value);

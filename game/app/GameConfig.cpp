@@ -1,6 +1,7 @@
 #include "game/app/GameConfig.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/SaturatingCast.h"
 
 #include <cmath>
 
@@ -27,9 +28,7 @@ std::uint64_t GameConfig::GetItemPrice(int itemID) const {
     const float growth =
         std::pow(static_cast<float>(shop.skinPriceGrowthMultiplier), static_cast<float>(itemID));
     const float price = growth * static_cast<float>(shop.skinBasePrice);
-    // Beyond the 64-bit range the cap applies anyway; converting such a float would be undefined.
-    if (!(price < 18446744073709551616.0f)) return shop.skineMaxPrice;
-    const auto truncated = static_cast<std::uint64_t>(price);
+    const auto truncated = engine::SaturatingCast<std::uint64_t>(price);
     return truncated > shop.skineMaxPrice ? shop.skineMaxPrice : truncated;
 }
 

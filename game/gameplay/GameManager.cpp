@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/math/SaturatingCast.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
@@ -338,7 +339,7 @@ void GameManager::LevelEnd(bool win) {
     const std::uint64_t s =
         shop.baseCoinsWin + shop.coinsWinPerStar * static_cast<std::uint64_t>(m_starCount);
     const float reward = 5.f * (m_moneyMultiplier * static_cast<float>(s));
-    ApplicationManager::AddCoins(reward > 0 ? static_cast<std::uint64_t>(reward) : 0);
+    ApplicationManager::AddCoins(engine::SaturatingCast<std::uint64_t>(reward));
     StartCoroutine(WinSequence());
 }
 

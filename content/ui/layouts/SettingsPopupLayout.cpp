@@ -16,7 +16,8 @@ SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas, const UiSprites&
     auto& popup = frame.root->AddComponent<SettingsPopup>();
     MakeLabel(window, "Caption", Centered({0, 70}, {700, 70}),
               {.text = "Haptic feedback", .fontSize = 52, .color = palette::kDeepTeal});
-    popup.m_hapticButton = &MakePushButton(window, "Haptic", Centered({0, -80}, {700, 170}), sprites,
+    // Wide enough beside its icon for the longer label, "Vibrations   OFF", on one line at full size.
+    popup.m_hapticButton = &MakePushButton(window, "Haptic", Centered({0, -80}, {780, 170}), sprites,
                                            {.color = palette::kTeal,
                                             .label = "Vibrations   ON",
                                             .fontSize = 62,

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -53,19 +54,24 @@ protected:
 
 TEST_F(WalletTest, CoinChangesSetTheBalancesScheduleASaveAndAnnounceThemselves) {
     using Change = std::pair<std::uint64_t, std::uint64_t>;
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
     struct Case {
         const char* name;
+        std::uint64_t from; // the balance, of which 3 before the last gain
         bool add;
         std::uint64_t value;
         std::uint64_t coins, oldCoins;
         Change announced;
     };
-    // From 50 coins, of which 3 before the last gain.
     for (const Case& c :
-         {Case{"add", true, 25, 75, 50, {50, 75}}, Case{"add nothing", true, 0, 50, 50, {50, 50}},
-          Case{"remove", false, 20, 30, 3, {50, 30}}, Case{"remove everything", false, 50, 0, 3, {50, 0}}}) {
+         {Case{"add", 50, true, 25, 75, 50, {50, 75}}, Case{"add nothing", 50, true, 0, 50, 50, {50, 50}},
+          Case{"add up to the largest balance", kMost - 25, true, 25, kMost, kMost - 25, {kMost - 25, kMost}},
+          Case{"add past the largest balance", kMost - 10, true, 25, kMost, kMost - 10, {kMost - 10, kMost}},
+          Case{"add to the largest balance", kMost, true, kMost, kMost, kMost, {kMost, kMost}},
+          Case{"remove", 50, false, 20, 30, 3, {50, 30}},
+          Case{"remove everything", 50, false, 50, 0, 3, {50, 0}}}) {
         SCOPED_TRACE(c.name);
-        datas().coins(50);
+        datas().coins(c.from);
         datas().oldCoins(3);
         datas().dirty(false);
         coinChanges.clear();

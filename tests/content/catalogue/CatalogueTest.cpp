@@ -11,6 +11,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Level.h"
 #include "game/gameplay/Teeth.h"
+#include "game/gameplay/TeethMeshControler.h"
 #include "support/content/RootWorld.h"
 
 #include <gmock/gmock.h>
@@ -231,6 +232,32 @@ TEST_F(AuthoredLevelsTest, AuthoredLevelsBringInOneActivityAtATimeThenMixThem) {
     ASSERT_EQ(game->teeth().size(), 12u);
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(game->teeth()[i]->GetObject().Parent(), game->m_teethParents[i].Get()) << "tooth " << i;
+}
+
+// A filling's gauge starts near empty and fills with the visible work: no cavity point counts as
+// filled before the tool has touched it.
+TEST_F(AuthoredLevelsTest, EveryFillingStartsWithItsGaugeNearlyEmpty) {
+    constexpr float kMostAtStart = 0.05f;
+    int fillings = 0;
+    for (std::size_t k = 0; k < Tandor::ApplicationManager::assets().levels.size(); ++k) {
+        LoadLevel(static_cast<int>(k));
+        float sum = 0;
+        int teeth = 0;
+        for (const auto& tooth : game->teeth()) {
+            if (!tooth || !tooth->HaveRepairing()) continue;
+            const std::vector<float> points = tooth->m_teethMeshController->GetRepairingProgression();
+            ASSERT_FALSE(points.empty());
+            float done = 0;
+            for (const float point : points)
+                done += point;
+            sum += done / static_cast<float>(points.size());
+            ++teeth;
+        }
+        if (teeth == 0) continue;
+        ++fillings;
+        EXPECT_LT(sum / static_cast<float>(teeth), kMostAtStart) << "level " << k + 1;
+    }
+    EXPECT_EQ(fillings, 2) << "the authored filling levels";
 }
 
 } // namespace

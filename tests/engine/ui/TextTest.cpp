@@ -127,6 +127,43 @@ TEST_F(TextTest, ShrinkToFitTakesTheLargestSizeThatFits) {
     EXPECT_EQ(text.AppliedFontSize(), 20.f) << "no size fits: the smallest";
 }
 
+// What is drawn, as the layout reports it: the lines of the size drawn, never those of a
+// measurement taken since.
+TEST_F(TextTest, TheDrawnLayoutReportsItsLinesAndSize) {
+    const float line = Regular().LineHeight(32);
+    struct Case {
+        const char* text;
+        TextOverflow overflow;
+        glm::vec2 rect;
+        int lines;
+    };
+    const Case cases[] = {
+        {"The quick brown fox jumps", TextOverflow::Wrap, {200, 300}, 3},
+        {"The quick brown fox jumps", TextOverflow::Overflow, {200, 300}, 1},
+        {"first\nsecond", TextOverflow::Wrap, {1000, 300}, 2},
+        {"The quick brown fox jumps", TextOverflow::Shrink, {200, 2.5f * line}, 3},
+        {"", TextOverflow::Wrap, {200, 300}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto& text = MakeText(c.text, c.rect);
+        text.overflow = c.overflow;
+        text.PreferredWidth(); // a measurement of its own, unwrapped at fontSize
+        EXPECT_EQ(text.LineCount(), c.lines);
+        const float size = text.AppliedFontSize();
+        EXPECT_NEAR(text.LaidOutSize().y, static_cast<float>(c.lines) * Regular().LineHeight(size), 1e-3f);
+        if (c.overflow == TextOverflow::Overflow) {
+            EXPECT_GT(text.LaidOutSize().x, c.rect.x) << "the one line runs out of the rectangle";
+        } else {
+            EXPECT_LE(text.LaidOutSize().x, c.rect.x);
+        }
+        if (c.overflow == TextOverflow::Shrink) {
+            EXPECT_LT(size, 32.f) << "shrunk, and still wrapped";
+        }
+        text.GetObject().SetActive(false);
+    }
+}
+
 TEST_F(TextTest, AlignmentPlacesTheTextInItsRectangle) {
     struct Case {
         TextAnchor anchor;

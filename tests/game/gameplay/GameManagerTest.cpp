@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -296,6 +298,27 @@ TEST(GameManagerTest, ASavedIndexPastTheAuthoredLevelsLoadsAGeneratedMouth) {
     EXPECT_GE(run.game->activities().size(), 4u) << "None and at least three activities";
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(run.game->teeth()[i]->GetObject().Parent(), run.game->m_teethParents[i].Get());
+}
+
+// The win's reward fills the wallet up to its largest balance, however large the balance already
+// is or the remote reward grows.
+TEST(GameManagerTest, AWinsRewardStopsAtTheLargestBalance) {
+    constexpr std::uint64_t kMost = std::numeric_limits<std::uint64_t>::max();
+    struct Case {
+        const char* name;
+        std::uint64_t balance, baseCoinsWin;
+    };
+    for (const Case& c : {Case{"a balance near the largest", kMost - 100, 5},
+                          Case{"a reward beyond the 64-bit range", 0, 10'000'000'000'000'000'000u}}) {
+        SCOPED_TRACE(c.name);
+        LevelRun run([](LevelRun& r) { r.AddLevel({r.Tooth()}); });
+        Tandor::ApplicationManager::datas().coins(c.balance);
+        Tandor::ApplicationManager::config().shop.baseCoinsWin = c.baseCoinsWin;
+        run.game->StartGame();
+        run.Step(8);
+        EXPECT_EQ(run.game->gameState(), GameManager::GameState::End);
+        EXPECT_EQ(Tandor::ApplicationManager::datas().coins(), kMost);
+    }
 }
 
 TEST(GameManagerTest, PickSkinSetsTheRewardFactorOncePerWin) {

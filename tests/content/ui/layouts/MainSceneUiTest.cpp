@@ -1,6 +1,7 @@
 // The main scene's screens as the game builds them: every panel and popup registered with every
 // scene reference filled, every button on screen, big enough and the topmost target under its
-// middle, the texts readable even at their longest, and the layout's own wiring: the win popup's
+// middle, the texts readable even at their longest, every label on the lines it was laid out for and
+// inside its rectangle in every system language, and the layout's own wiring: the win popup's
 // opening ends by counting the gold and CONTINUE closes it, NO closes the quit confirmation, the
 // miniature comes back each time the HUD opens, the busy indicator turns.
 #include "engine/animation/Animator.h"
@@ -8,10 +9,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSpace.h"
 #include "game/gameplay/GameManager.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
@@ -28,7 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -44,13 +50,19 @@ constexpr long long kCoverFrames = 90;                     // the cover leaves 1
 constexpr long long kOpeningFrames = 40;                   // a popup's opening pop is over
 constexpr float kMinButtonHeight = 140, kMinTextSize = 40; // canvas units
 
+// The main scene's UI manager once the cover has left; none if the scene has none.
+MainSceneUIManager* ShownUi(testing_support::RootWorld& w) {
+    w.Step(kCoverFrames);
+    engine::Scene& scene = w.world->ActiveScene();
+    for (std::size_t i = 0; i < scene.RootCount(); ++i)
+        if (auto* found = scene.Root(i).GetComponent<MainSceneUIManager>()) return found;
+    return nullptr;
+}
+
 class MainSceneUiTest : public testing::Test {
 protected:
     void SetUp() override {
-        w.Step(kCoverFrames);
-        engine::Scene& scene = w.world->ActiveScene();
-        for (std::size_t i = 0; i < scene.RootCount(); ++i)
-            if (auto* found = scene.Root(i).GetComponent<MainSceneUIManager>()) ui = found;
+        ui = ShownUi(w);
         ASSERT_NE(ui, nullptr);
     }
 
@@ -269,6 +281,142 @@ TEST_F(MainSceneUiTest, TheLongestTextsStayReadable) {
         label->text = text;
         EXPECT_GE(label->AppliedFontSize(), kMinTextSize)
             << label->GetObject().Name() << " \"" << text << "\"";
+    }
+}
+
+// ---- labels in every language --------------------------------------------------------------------
+
+// A label's lines and extent as the engine lays it out in its rectangle: no more lines than the
+// rectangle holds at the label's font size (shrinking onto more lines is a wrap), its widest line
+// and its lines inside the rectangle, and the rectangle inside the label's button.
+void ExpectFitsItsRectangle(const engine::Text& label) {
+    constexpr float kTolerance = 0.01f; // canvas units
+    engine::World& world = label.GetWorld();
+    const glm::vec2 rect = engine::UiSpaceOf(label.GetObject(), engine::ScreenSizeOf(world)).size;
+    const int lines = label.LineCount();
+    const glm::vec2 laidOut = label.LaidOutSize();
+    ASSERT_GT(lines, 0);
+    const float lineAtFontSize =
+        laidOut.y / static_cast<float>(lines) * label.fontSize / label.AppliedFontSize();
+    const int laidOutFor = std::max(1, static_cast<int>(std::floor(rect.y / lineAtFontSize + 1e-3f)));
+    EXPECT_LE(lines, laidOutFor) << "wraps, at " << label.AppliedFontSize() << " of " << label.fontSize;
+    EXPECT_LE(laidOut.x, rect.x + kTolerance) << "runs out of its rectangle's sides";
+    EXPECT_LE(laidOut.y, rect.y + kTolerance) << "runs out of its rectangle's top or bottom";
+    for (const engine::Object* up = label.GetObject().Parent(); up; up = up->Parent()) {
+        if (!up->GetComponent<PushButton>()) continue;
+        const engine::Rect button = up->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Rect own = label.GetObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_EQ(own.Intersection(button), own) << "runs out of its button " << up->Name();
+        break;
+    }
+}
+
+struct LabelScreen {
+    const char* name;
+    long long frames;                                            // until its opening and its counts are over
+    std::function<engine::Component*(MainSceneUIManager&)> open; // shows the screen, returns it
+    // Each puts a text of its own on the shown screen (a mission, a setting); one that does nothing
+    // checks the screen as it opened.
+    std::vector<std::function<void(engine::Component&)>> variants{[](engine::Component&) {}};
+};
+
+template <class Screen>
+std::function<void(engine::Component&)> On(void (*change)(Screen&)) {
+    return [change](engine::Component& shown) { change(dynamic_cast<Screen&>(shown)); };
+}
+
+template <Activity activity>
+void ShowMission(GamePanel& hud) {
+    hud.OnActivityChange(activity, Activity::None);
+}
+template <Tandor::Skin::Rarity rarity>
+void ShowClientBanner(GamePanel& hud) {
+    hud.UpdateLevel(rarity);
+    hud.OnLevelStart();
+}
+template <bool on>
+void ShowVibrations(SettingsPopup& settings) {
+    Tandor::ApplicationManager::datas().isVibrationActive(on);
+    settings.UpdateHapticButtonLabel();
+}
+
+const LabelScreen kLabelScreens[] = {
+    {"MainPanel", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPanel<MainPanel>(); }},
+    {"GamePanel",
+     kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPanel<GamePanel>(); },
+     {On(ShowMission<Activity::Cleaning>), On(ShowMission<Activity::Repairing>),
+      On(ShowMission<Activity::Cutting>), On(ShowMission<Activity::Removing>),
+      On(ShowMission<Activity::Engraving>), // brings the NEXT button out
+      On(ShowClientBanner<Tandor::Skin::Rarity::RARE>), On(ShowClientBanner<Tandor::Skin::Rarity::EPIC>)}},
+    {"WinPopup", 90, // the opening pop, then the count of the gold of three stars
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* win = m.OpenPopup<WinPopup>();
+         win->Init(100);
+         return win;
+     }},
+    {"SettingsPopup",
+     kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<SettingsPopup>(); },
+     {On(ShowVibrations<true>), On(ShowVibrations<false>)}},
+    {"OfflineEarningPopup", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<OfflineEarningPopup>();
+         popup->SetValue(48); // the longest absence that earns, in hours
+         return popup;
+     }},
+    {"LeaveGamePopup", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
+    {"ProcessingPopup", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* {
+         m.OpenProcessingPopup("Please wait...");
+         return m.m_processingPopup.Get();
+     }},
+};
+
+// One run per system language: the culture it picks writes the digits and separators of every
+// number shown.
+class ScreenLabelsTest : public testing::TestWithParam<std::string> {
+protected:
+    static engine::PlatformSettings InLanguage(const std::string& language) {
+        engine::PlatformSettings settings;
+        settings.language = language;
+        return settings;
+    }
+
+    testing_support::RootWorld w{InLanguage(GetParam())};
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenLabelsTest, testing::ValuesIn(engine::SystemLanguageNames()),
+                         [](const testing::TestParamInfo<std::string>& language) { return language.param; });
+
+TEST_P(ScreenLabelsTest, EveryShownLabelStaysOnItsLinesInsideItsRectangle) {
+    MainSceneUIManager* ui = ShownUi(w);
+    ASSERT_NE(ui, nullptr);
+    w.Datas().level(999); // "Level 1000"
+    // The widest balances: the most digits before the largest suffixes, and the largest balance.
+    for (const std::uint64_t coins :
+         {std::uint64_t{999'999'999'999'999'999}, std::numeric_limits<std::uint64_t>::max()}) {
+        w.Datas().coins(coins);
+        for (const LabelScreen& screen : kLabelScreens) {
+            SCOPED_TRACE(std::string(screen.name) + " with " + std::to_string(coins) + " coins");
+            engine::Component* shown = screen.open(*ui);
+            ASSERT_NE(shown, nullptr);
+            Tandor::ApplicationManager::AddCoins(0); // the counters show the balance
+            w.Step(screen.frames);
+            for (std::size_t v = 0; v < screen.variants.size(); ++v) {
+                SCOPED_TRACE("variant " + std::to_string(v));
+                screen.variants[v](*shown);
+                for (const engine::Text* label : shown->GetObject().GetComponentsInChildren<engine::Text>()) {
+                    if (!label->IsActiveAndEnabled() || label->text.empty()) continue;
+                    SCOPED_TRACE(label->GetObject().Name() + " \"" + label->text + "\"");
+                    ExpectFitsItsRectangle(*label);
+                }
+            }
+            ui->CloseActivePopup(true);
+            ui->CloseProcessingPopup();
+        }
     }
 }
 
