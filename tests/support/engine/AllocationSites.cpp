@@ -43,8 +43,12 @@ std::vector<Frame> Symbolize(void* returnAddress) {
         std::getline(fields, file, '\t');
         std::getline(fields, line, '\t');
         std::getline(fields, function);
-        const auto relative =
-            std::filesystem::path(file).lexically_normal().lexically_relative(DENTIST_SOURCE_DIR);
+        // Headers are reached through each layer's include folder of links: follow them home.
+        std::error_code unresolved;
+        std::filesystem::path source = std::filesystem::weakly_canonical(file, unresolved);
+        if (unresolved) source = std::filesystem::path(file).lexically_normal();
+        static const std::filesystem::path root = std::filesystem::weakly_canonical(DENTIST_SOURCE_DIR);
+        const auto relative = source.lexically_relative(root);
         frames.push_back({LayerOf(relative), function, relative.string() + ":" + line});
     }
     return frames;
