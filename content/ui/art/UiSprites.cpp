@@ -14,6 +14,7 @@ UiSprites MakeUiSprites() {
     DrawBadges(sprites);
     DrawIcons(sprites);
     DrawMascot(sprites);
+    DrawKeys(sprites);
     return sprites;
 }
 

@@ -37,6 +37,12 @@ struct UiSprites {
     engine::Sprite arrow;
     engine::Sprite close;
     engine::Sprite video; // a screen with a play triangle: the offer costs a rewarded video
+    // The chest-room key steps.
+    engine::Sprite keyLit;      // gold key
+    engine::Sprite keyDim;      // the key's empty place
+    engine::Sprite keyStep;     // one step of the bar, white to be tinted
+    engine::Sprite chestActive; // small gold chest: the room is due
+    engine::Sprite chestLost;   // the same chest in grey: the steps were lost
     // The mascot: a smiling tooth on the cover, a sad one over a lost level.
     engine::Sprite mascot;
     engine::Sprite sadMascot;

@@ -70,6 +70,11 @@ TEST_F(UiSpritesTest, EveryPictureIsPaintedAtItsSize) {
         {"arrow", &UiSprites::arrow, 128, 128, Middle::Opaque, false, false},
         {"close", &UiSprites::close, 128, 128, Middle::Opaque, false, false},
         {"mascot", &UiSprites::mascot, 320, 320, Middle::Opaque, false, false},
+        {"keyLit", &UiSprites::keyLit, 128, 128, Middle::Opaque, false, false},
+        {"keyDim", &UiSprites::keyDim, 128, 128, Middle::Opaque, false, false},
+        {"keyStep", &UiSprites::keyStep, 96, 40, Middle::Opaque, false, true},
+        {"chestActive", &UiSprites::chestActive, 128, 128, Middle::Opaque, false, false},
+        {"chestLost", &UiSprites::chestLost, 128, 128, Middle::Opaque, false, false},
     };
     for (const SpriteCase& c : cases) {
         SCOPED_TRACE(c.name);
