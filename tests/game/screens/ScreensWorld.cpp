@@ -115,6 +115,9 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     for (std::size_t i = 0; i < options.commonSkins; ++i)
         assets->commonSkins.push_back(std::make_shared<Tandor::Skin>(
             "common" + std::to_string(i), Tandor::Skin::Rarity::COMMON, nullptr, nullptr));
+    for (std::size_t i = 0; i < options.rareSkins; ++i)
+        assets->rareSkins.push_back(std::make_shared<Tandor::Skin>("rare" + std::to_string(i),
+                                                                   Tandor::Skin::Rarity::RARE, nullptr, nullptr));
     auto config = std::make_shared<Tandor::GameConfig>();
     config->application.enableOfflineEarning = options.offlineEarning;
 
@@ -239,7 +242,24 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     losePopup->m_continueButton = &Button(lose, "Revive", {0, -250});
     losePopup->m_continueButton->m_adButton = true;
 
-    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup};
+    engine::Object& key = Screen(canvas, "WinPopupKey");
+    winKeyPopup = &key.AddComponent<ui::WinPopupKey>();
+    winKeyPopup->m_openChestRoomImage = &UiObject(key, "ChestDue");
+    winKeyPopup->m_continueButton = &Button(key, "Continue", {0, -500});
+    winKeyPopup->m_noThanksText = &Label(winKeyPopup->m_continueButton->GetObject(), "Label");
+    winKeyPopup->m_openChestRoomRewardedButton = &Button(key, "OpenChest", {0, -250});
+    winKeyPopup->m_openChestRoomRewardedButton->m_adButton = true;
+    engine::Object& bar = UiObject(key, "KeyProgress");
+    auto& progress = bar.AddComponent<ui::ChestRoomProgressBar>();
+    progress.m_isAutonomousOnStart = false;
+    for (int i = 0; i < 4; ++i) {
+        progress.m_activePatterns.emplace_back(
+            &UiObject(bar, "Step" + std::to_string(i)).AddComponent<engine::Image>());
+        progress.m_activeKeys.emplace_back(&UiObject(bar, "Key" + std::to_string(i)).AddComponent<engine::Image>());
+    }
+    winKeyPopup->m_keyProgress = &progress;
+
+    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup, winKeyPopup};
 }
 
 void ScreensWorld::Click(const PushButton& button) {

@@ -19,6 +19,7 @@
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/VibrateButton.h"
 #include "game/screens/WinPopup.h"
+#include "game/screens/WinPopupKey.h"
 #include "game/ui/LeaveGamePopup.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
@@ -40,6 +41,7 @@ struct ScreensOptions {
     std::uint64_t coins = 0;
     std::int32_t chestSteps = 0; // the saved chest-room key steps
     std::size_t commonSkins = 0; // in the catalogue; the first one is owned from the start
+    std::size_t rareSkins = 0;   // in the catalogue, none owned
     float frameTime = 1.f / 60;
     bool splashShowing = false; // the engine's start-up splash has not finished yet
 };
@@ -78,6 +80,7 @@ public:
     Tandor::Scene::MainScene::UI::OfflineEarningPopup* offlinePopup = nullptr;
     Tandor::Scene::MainScene::UI::LeaveGamePopup* leavePopup = nullptr;
     Tandor::Scene::MainScene::UI::LosePopup* losePopup = nullptr;
+    Tandor::Scene::MainScene::UI::WinPopupKey* winKeyPopup = nullptr;
 
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);
