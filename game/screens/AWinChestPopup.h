@@ -31,7 +31,7 @@ public:
     static constexpr int kMaxRareSkinsForFreeSkin = 8; // owning more, no free skin is offered
 
     // Scene references, set by the content; a missing one is skipped.
-    engine::Ref<engine::Object> m_openChestRoomImage; // shown when the chest room is due
+    engine::Ref<engine::Object> m_openChestRoomImage;                    // shown when the chest room is due
     engine::Ref<::Tandor::UI::PushButton> m_openChestRoomRewardedButton; // a rewarded-video button
     engine::Ref<::Tandor::UI::PushButton> m_continueButton;
     engine::Ref<engine::Text> m_noThanksText; // the continue's label
@@ -39,10 +39,10 @@ public:
 
     MainSceneUIManager* UIManager() const; // the manager, none if of another class
 
-    void DisplayGoNextButton();          // continue usable at once
-    void DisplayGoNextButtonWithDelay(); // usable after 2.5 s, its label faded in to half opacity
-    void UpdateCoinsDisplay();           // one more coin on the counter
-    void Continue();                     // closes the popup, which continues
+    void DisplayGoNextButton();                // continue usable at once
+    void DisplayGoNextButtonWithDelay();       // usable after 2.5 s, its label faded in to half opacity
+    void UpdateCoinsDisplay();                 // one more coin on the counter
+    void Continue();                           // closes the popup, which continues
     void OpenChestRoomRewardedButtonClicked(); // asks for the "open chest house" video
     // Rewarded, while the popup still waits for it: the popup closes into the chest room. Other
     // events, and any event once the popup has closed, do nothing.

@@ -12,6 +12,7 @@
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/WinPopup.h"
+#include "game/screens/WinPopupKey.h"
 #include "game/ui/LeaveGamePopup.h"
 #include "game/ui/ProcessingPopup.h"
 
@@ -37,6 +38,9 @@ Tandor::Scene::MainScene::UI::WinPopup& BuildWinPopupLayout(engine::Object& canv
 // Its REVIVE is a rewarded-video button; RESTART's label is the one that fades in.
 Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& canvas,
                                                               const UiSprites& sprites);
+// OPEN NOW is a rewarded-video button; the "No, thanks" continue's label is the one that fades in.
+Tandor::Scene::MainScene::UI::WinPopupKey& BuildWinPopupKeyLayout(engine::Object& canvas,
+                                                                  const UiSprites& sprites);
 Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas,
                                                                       const UiSprites& sprites);
 // YES accepts; NO declines and closes.

@@ -116,8 +116,8 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
         assets->commonSkins.push_back(std::make_shared<Tandor::Skin>(
             "common" + std::to_string(i), Tandor::Skin::Rarity::COMMON, nullptr, nullptr));
     for (std::size_t i = 0; i < options.rareSkins; ++i)
-        assets->rareSkins.push_back(std::make_shared<Tandor::Skin>("rare" + std::to_string(i),
-                                                                   Tandor::Skin::Rarity::RARE, nullptr, nullptr));
+        assets->rareSkins.push_back(std::make_shared<Tandor::Skin>(
+            "rare" + std::to_string(i), Tandor::Skin::Rarity::RARE, nullptr, nullptr));
     auto config = std::make_shared<Tandor::GameConfig>();
     config->application.enableOfflineEarning = options.offlineEarning;
 
@@ -255,7 +255,8 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     for (int i = 0; i < 4; ++i) {
         progress.m_activePatterns.emplace_back(
             &UiObject(bar, "Step" + std::to_string(i)).AddComponent<engine::Image>());
-        progress.m_activeKeys.emplace_back(&UiObject(bar, "Key" + std::to_string(i)).AddComponent<engine::Image>());
+        progress.m_activeKeys.emplace_back(
+            &UiObject(bar, "Key" + std::to_string(i)).AddComponent<engine::Image>());
     }
     winKeyPopup->m_keyProgress = &progress;
 

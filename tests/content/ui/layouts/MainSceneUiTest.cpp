@@ -22,6 +22,7 @@
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/WinPopup.h"
+#include "game/screens/WinPopupKey.h"
 #include "game/ui/LeaveGamePopup.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
@@ -114,7 +115,7 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
     EXPECT_EQ(ui->m_panels.size(), 2u);
-    EXPECT_EQ(ui->m_popups.size(), 5u);
+    EXPECT_EQ(ui->m_popups.size(), 6u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -154,6 +155,13 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<LosePopup>("LosePopup", "m_restartButton", &LosePopup::m_restartButton),
         Of<LosePopup>("LosePopup", "m_continueButton", &LosePopup::m_continueButton),
         Of<LosePopup>("LosePopup", "m_restartText", &LosePopup::m_restartText),
+        Of<WinPopupKey>("WinPopupKey", "m_openChestRoomImage", &WinPopupKey::m_openChestRoomImage),
+        Of<WinPopupKey>("WinPopupKey", "m_openChestRoomRewardedButton",
+                        &WinPopupKey::m_openChestRoomRewardedButton),
+        Of<WinPopupKey>("WinPopupKey", "m_continueButton", &WinPopupKey::m_continueButton),
+        Of<WinPopupKey>("WinPopupKey", "m_noThanksText", &WinPopupKey::m_noThanksText),
+        Of<WinPopupKey>("WinPopupKey", "m_moneyDisplay", &WinPopupKey::m_moneyDisplay),
+        Of<WinPopupKey>("WinPopupKey", "m_keyProgress", &WinPopupKey::m_keyProgress),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_declineButton", &LeaveGamePopup::m_declineButton),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_closeButton", &LeaveGamePopup::m_closeButton),
         {"ProcessingPopup", "m_message",
@@ -230,6 +238,7 @@ const ScreenCase kScreens[] = {
      }},
     {"LeaveGamePopup",
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
+    {"WinPopupKey", [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<WinPopupKey>(); }},
 };
 
 TEST_F(MainSceneUiTest, EveryShownButtonIsOnScreenLargeAndOnTop) {
@@ -368,6 +377,8 @@ const LabelScreen kLabelScreens[] = {
      }},
     {"LeaveGamePopup", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
+    {"WinPopupKey", 180, // the opening pop, the key's move and the continue label's fade
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<WinPopupKey>(); }},
     {"ProcessingPopup", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* {
          m.OpenProcessingPopup("Please wait...");
