@@ -70,10 +70,14 @@ void AWinChestPopup::DisplayGoNextButton() {
     if (m_continueButton) m_continueButton->isInteractable(true);
 }
 
-void AWinChestPopup::DisplayGoNextButtonWithDelay() {
+void AWinChestPopup::HideNoThanksLabel() {
     m_noThanksReveal.Kill();
-    if (m_continueButton) m_continueButton->isInteractable(false);
     if (m_noThanksText) m_noThanksText->color.a = 0;
+}
+
+void AWinChestPopup::DisplayGoNextButtonWithDelay() {
+    HideNoThanksLabel();
+    if (m_continueButton) m_continueButton->isInteractable(false);
     engine::World& world = GetWorld();
     m_noThanksReveal = engine::Tweens::CreateSequence(world);
     m_noThanksReveal.AppendInterval(kNoThanksDelay);

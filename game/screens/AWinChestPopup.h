@@ -58,6 +58,7 @@ protected:
     void OnClose() override; // continues, or opens the chest room after a granted video
 
     void ShowRewardedOffer(bool shown); // the video button, or the due chest in its place
+    void HideNoThanksLabel();           // stops its fade-in, transparent at once
 
 private:
     void ContinueToNextScreen();

@@ -260,7 +260,20 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     }
     winKeyPopup->m_keyProgress = &progress;
 
-    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup, winKeyPopup};
+    engine::Object& mood = Screen(canvas, "WinPopupMoodBar");
+    winMoodBarPopup = &mood.AddComponent<ui::WinPopupMoodBar>();
+    winMoodBarPopup->m_openChestRoomImage = &UiObject(mood, "ChestDue");
+    winMoodBarPopup->m_continueButton = &Button(mood, "Continue", {0, -500});
+    winMoodBarPopup->m_noThanksText = &Label(winMoodBarPopup->m_continueButton->GetObject(), "Label");
+    winMoodBarPopup->m_openChestRoomRewardedButton = &Button(mood, "OpenChest", {0, -250});
+    winMoodBarPopup->m_openChestRoomRewardedButton->m_adButton = true;
+    engine::Object& badge = UiObject(mood, "Badge");
+    winMoodBarPopup->m_goldRewardGO = badge.GetComponent<engine::RectTransform>();
+    winMoodBarPopup->m_goldRewardText = &Label(badge, "Label");
+    winMoodBarPopup->m_gaugeFill = UiObject(mood, "GaugeFill").GetComponent<engine::RectTransform>();
+
+    ui->m_popups = {winPopup,  settingsPopup, offlinePopup,   leavePopup,
+                    losePopup, winKeyPopup,   winMoodBarPopup};
 }
 
 void ScreensWorld::Click(const PushButton& button) {

@@ -20,6 +20,7 @@
 #include "game/screens/VibrateButton.h"
 #include "game/screens/WinPopup.h"
 #include "game/screens/WinPopupKey.h"
+#include "game/screens/WinPopupMoodBar.h"
 #include "game/ui/LeaveGamePopup.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
@@ -81,6 +82,7 @@ public:
     Tandor::Scene::MainScene::UI::LeaveGamePopup* leavePopup = nullptr;
     Tandor::Scene::MainScene::UI::LosePopup* losePopup = nullptr;
     Tandor::Scene::MainScene::UI::WinPopupKey* winKeyPopup = nullptr;
+    Tandor::Scene::MainScene::UI::WinPopupMoodBar* winMoodBarPopup = nullptr;
 
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);
