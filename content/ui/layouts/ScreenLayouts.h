@@ -13,6 +13,7 @@
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/WinPopup.h"
 #include "game/screens/WinPopupKey.h"
+#include "game/screens/WinPopupMoodBar.h"
 #include "game/ui/LeaveGamePopup.h"
 #include "game/ui/ProcessingPopup.h"
 
@@ -41,6 +42,9 @@ Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& ca
 // OPEN NOW is a rewarded-video button; the "No, thanks" continue's label is the one that fades in.
 Tandor::Scene::MainScene::UI::WinPopupKey& BuildWinPopupKeyLayout(engine::Object& canvas,
                                                                   const UiSprites& sprites);
+// The key popup's buttons, with the mood gauge and the coin badge in place of the key steps.
+Tandor::Scene::MainScene::UI::WinPopupMoodBar& BuildWinPopupMoodBarLayout(engine::Object& canvas,
+                                                                          const UiSprites& sprites);
 Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas,
                                                                       const UiSprites& sprites);
 // YES accepts; NO declines and closes.

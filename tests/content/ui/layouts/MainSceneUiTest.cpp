@@ -23,6 +23,7 @@
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/WinPopup.h"
 #include "game/screens/WinPopupKey.h"
+#include "game/screens/WinPopupMoodBar.h"
 #include "game/ui/LeaveGamePopup.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
@@ -115,7 +116,7 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
     EXPECT_EQ(ui->m_panels.size(), 2u);
-    EXPECT_EQ(ui->m_popups.size(), 6u);
+    EXPECT_EQ(ui->m_popups.size(), 7u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -162,6 +163,19 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<WinPopupKey>("WinPopupKey", "m_noThanksText", &WinPopupKey::m_noThanksText),
         Of<WinPopupKey>("WinPopupKey", "m_moneyDisplay", &WinPopupKey::m_moneyDisplay),
         Of<WinPopupKey>("WinPopupKey", "m_keyProgress", &WinPopupKey::m_keyProgress),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_openChestRoomImage",
+                            &WinPopupMoodBar::m_openChestRoomImage),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_openChestRoomRewardedButton",
+                            &WinPopupMoodBar::m_openChestRoomRewardedButton),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_continueButton", &WinPopupMoodBar::m_continueButton),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_noThanksText", &WinPopupMoodBar::m_noThanksText),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_moneyDisplay", &WinPopupMoodBar::m_moneyDisplay),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_goldRewardGO", &WinPopupMoodBar::m_goldRewardGO),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_goldRewardText", &WinPopupMoodBar::m_goldRewardText),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_coinsImagesSystem", &WinPopupMoodBar::m_coinsImagesSystem),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_gaugeFill", &WinPopupMoodBar::m_gaugeFill),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_gaugeLine", &WinPopupMoodBar::m_gaugeLine),
+        Of<WinPopupMoodBar>("WinPopupMoodBar", "m_gaugeBackground", &WinPopupMoodBar::m_gaugeBackground),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_declineButton", &LeaveGamePopup::m_declineButton),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_closeButton", &LeaveGamePopup::m_closeButton),
         {"ProcessingPopup", "m_message",
@@ -239,6 +253,12 @@ const ScreenCase kScreens[] = {
     {"LeaveGamePopup",
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
     {"WinPopupKey", [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<WinPopupKey>(); }},
+    {"WinPopupMoodBar",
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<WinPopupMoodBar>();
+         popup->SetMood(1, 1);
+         return popup;
+     }},
 };
 
 TEST_F(MainSceneUiTest, EveryShownButtonIsOnScreenLargeAndOnTop) {
@@ -379,6 +399,12 @@ const LabelScreen kLabelScreens[] = {
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
     {"WinPopupKey", 180, // the opening pop, the key's move and the continue label's fade
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<WinPopupKey>(); }},
+    {"WinPopupMoodBar", kOpeningFrames, // the badge's pop in, with the largest reward, before its coins fly
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<WinPopupMoodBar>();
+         popup->SetMood(1, 1e30f);
+         return popup;
+     }},
     {"ProcessingPopup", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* {
          m.OpenProcessingPopup("Please wait...");
