@@ -44,7 +44,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
     ui.m_popups = {&BuildWinPopupLayout(canvas, sprites, pictures),
                    &BuildSettingsPopupLayout(canvas, sprites),
                    &BuildOfflineEarningPopupLayout(canvas, sprites),
-                   &BuildLeaveGamePopupLayout(canvas, sprites), &BuildLosePopupLayout(canvas, sprites)};
+                   &BuildLeaveGamePopupLayout(canvas, sprites), &BuildLosePopupLayout(canvas, sprites),
+                   &BuildCollectPopupStarsLayout(canvas, sprites, pictures)};
     ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
 
     BuildUiSounds(scene);

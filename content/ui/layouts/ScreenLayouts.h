@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/CollectPopupStars.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
@@ -35,6 +36,9 @@ BuildGamePanelLayout(engine::Object& canvas, const UiSprites& sprites, const Lev
 Tandor::Scene::MainScene::UI::WinPopup& BuildWinPopupLayout(engine::Object& canvas, const UiSprites& sprites,
                                                             const LevelPictures& pictures);
 // Its REVIVE is a rewarded-video button; RESTART's label is the one that fades in.
+Tandor::Scene::MainScene::UI::CollectPopupStars& BuildCollectPopupStarsLayout(engine::Object& canvas,
+                                                                              const UiSprites& sprites,
+                                                                              const LevelPictures& pictures);
 Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& canvas,
                                                               const UiSprites& sprites);
 Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas,

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/CollectPopupStars.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
@@ -114,7 +115,7 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
     EXPECT_EQ(ui->m_panels.size(), 2u);
-    EXPECT_EQ(ui->m_popups.size(), 5u);
+    EXPECT_EQ(ui->m_popups.size(), 6u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -156,6 +157,18 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<LosePopup>("LosePopup", "m_restartText", &LosePopup::m_restartText),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_declineButton", &LeaveGamePopup::m_declineButton),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_closeButton", &LeaveGamePopup::m_closeButton),
+        Of<CollectPopupStars>("CollectPopupStars", "m_continueButton", &CollectPopupStars::m_continueButton),
+        Of<CollectPopupStars>("CollectPopupStars", "m_collectRewardedButton", &CollectPopupStars::m_collectRewardedButton),
+        Of<CollectPopupStars>("CollectPopupStars", "m_goldRewardText", &CollectPopupStars::m_goldRewardText),
+        Of<CollectPopupStars>("CollectPopupStars", "m_coinsImagesSystem", &CollectPopupStars::m_coinsImagesSystem),
+        Of<CollectPopupStars>("CollectPopupStars", "m_noThanksText", &CollectPopupStars::m_noThanksText),
+        Of<CollectPopupStars>("CollectPopupStars", "m_moneyDisplay", &CollectPopupStars::m_moneyDisplay),
+        Of<CollectPopupStars>("CollectPopupStars", "m_epicSkin", &CollectPopupStars::m_epicSkin),
+        Of<CollectPopupStars>("CollectPopupStars", "m_rareSkin", &CollectPopupStars::m_rareSkin),
+        Of<CollectPopupStars>("CollectPopupStars", "m_beforeScreenShot", &CollectPopupStars::m_beforeScreenShot),
+        Of<CollectPopupStars>("CollectPopupStars", "m_afterScreenShot", &CollectPopupStars::m_afterScreenShot),
+        Of<CollectPopupStars>("CollectPopupStars", "m_starsCross", &CollectPopupStars::m_starsCross),
+        Of<CollectPopupStars>("CollectPopupStars", "m_stars", &CollectPopupStars::m_stars),
         {"ProcessingPopup", "m_message",
          [](const MainSceneUIManager& m) { return m.m_processingPopup && m.m_processingPopup->m_message; }},
         {"ProcessingPopup", "m_processIndicator",
