@@ -205,6 +205,7 @@ engine::Coroutine ACollectPopup::ExitPopup(std::int32_t coins) {
                              kPunchVibrato, kPunchElasticity);
     SetInteractable(m_continueButton.Get(), false);
     SetInteractable(m_collectRewardedButton.Get(), false);
+    ShowBalanceBefore(coins);
     if (coins > 0) WinCoin(coins);
     co_await engine::WaitForSeconds{kCoinsFlyTime};
     if (m_animator) m_animator->SetTrigger("hide");
@@ -213,13 +214,15 @@ engine::Coroutine ACollectPopup::ExitPopup(std::int32_t coins) {
     OpenNext();
 }
 
-void ACollectPopup::WinCoin(std::int32_t coins) {
+void ACollectPopup::ShowBalanceBefore(std::int32_t coins) {
     // The wallet already holds these coins: the counter starts that many below the balance.
-    if (m_moneyDisplay) {
-        const std::uint64_t balance = ApplicationManager::datas().coins();
-        const std::uint64_t flying = static_cast<std::uint64_t>(coins);
-        m_moneyDisplay->OnCoinsDisplayInit(balance - std::min(balance, flying), balance);
-    }
+    if (!m_moneyDisplay) return;
+    const std::uint64_t balance = ApplicationManager::datas().coins();
+    const std::uint64_t flying = static_cast<std::uint64_t>(std::max(coins, 0));
+    m_moneyDisplay->OnCoinsDisplayInit(balance - std::min(balance, flying), balance);
+}
+
+void ACollectPopup::WinCoin(std::int32_t coins) {
     if (!m_coinsImagesSystem) return;
     m_coinsImagesSystem->count(coins);
     m_coinsImagesSystem->Play();

@@ -66,7 +66,7 @@ public:
     // Rewarded, while this showing waits for it and has not begun to exit: pays 4x the reward and
     // exits with 5x. Other events, and any event after the exit began, do nothing.
     void OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent);
-    void WinCoin(std::int32_t coins); // flies `coins` coins into the counter, which ends on the balance
+    void WinCoin(std::int32_t coins); // flies `coins` coins, one counter step each
 
     std::int32_t coins() const { return m_coins; } // the reward of this showing, 0 until known
 
@@ -91,6 +91,7 @@ private:
     engine::Coroutine X5Coins();
     engine::Coroutine ExitPopup(std::int32_t coins);
     void BeginExit(std::int32_t coins);
+    void ShowBalanceBefore(std::int32_t coins); // the counter below the balance by the coins to fly
 
     engine::Ref<engine::Animator> m_animator;
     std::int32_t m_coins = 0;

@@ -239,7 +239,35 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     losePopup->m_continueButton = &Button(lose, "Revive", {0, -250});
     losePopup->m_continueButton->m_adButton = true;
 
-    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup};
+    engine::Object& collect = Screen(canvas, "CollectPopupStars");
+    collectPopup = &collect.AddComponent<ui::CollectPopupStars>();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = UiObject(collect, "Star" + std::to_string(i)).AddComponent<engine::Image>();
+        auto& cross = UiObject(star.GetObject(), "Cross").AddComponent<engine::Image>();
+        star.raycastTarget = cross.raycastTarget = false;
+        collectPopup->m_stars.emplace_back(&star);
+        collectPopup->m_starsCross.emplace_back(&cross);
+    }
+    collectPopup->m_goldRewardText = &Label(collect, "Reward");
+    collectPopup->m_continueButton = &Button(collect, "NoThanks", {0, -600});
+    collectPopup->m_noThanksText = &Label(collectPopup->m_continueButton->GetObject(), "Label");
+    collectPopup->m_collectRewardedButton = &Button(collect, "CollectX5", {0, -350});
+    collectPopup->m_collectRewardedButton->m_adButton = true;
+    collectPopup->m_rareSkin = &UiObject(collect, "RareSkin");
+    collectPopup->m_epicSkin = &UiObject(collect, "EpicSkin");
+    engine::Object& counter = UiObject(collect, "Coins", {0, 800});
+    collectPopup->m_moneyDisplay = &counter.AddComponent<ui::MoneyDisplay>();
+    collectPopup->m_moneyDisplay->m_moneyText = &Label(counter, "Label");
+    collectPopup->m_moneyDisplay->m_isAutonomousOnStart = false;
+    collectPopup->m_moneyDisplay->m_isAutonomousOnUpdate = false;
+    engine::Object& flyout = UiObject(collect, "Flyout");
+    collectPopup->m_coinsImagesSystem = &flyout.AddComponent<ui::CoinsImagesMovement>();
+    collectPopup->m_coinsImagesSystem->m_objectTransform = UiObject(flyout, "Coin").GetComponent<engine::RectTransform>();
+    collectPopup->m_coinsImagesSystem->m_target = counter.GetComponent<engine::RectTransform>();
+    collectPopup->m_coinsImagesSystem->m_particleLife = 0.5f;
+    collectPopup->m_coinsImagesSystem->m_spawnTime = 0.2f;
+
+    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup, collectPopup};
 }
 
 void ScreensWorld::Click(const PushButton& button) {

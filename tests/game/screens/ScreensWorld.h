@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/CollectPopupStars.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
@@ -78,6 +79,7 @@ public:
     Tandor::Scene::MainScene::UI::OfflineEarningPopup* offlinePopup = nullptr;
     Tandor::Scene::MainScene::UI::LeaveGamePopup* leavePopup = nullptr;
     Tandor::Scene::MainScene::UI::LosePopup* losePopup = nullptr;
+    Tandor::Scene::MainScene::UI::CollectPopupStars* collectPopup = nullptr;
 
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);

@@ -1,0 +1,204 @@
+// The stars result popup: the counted reward and the crosses, the continue and the back key, the
+// x5 video that pays only the extra four times once, and the coins that fly into the counter so
+// that it ends on the balance.
+#include "ScreensWorld.h"
+
+#include "engine/input/Input.h"
+#include "engine/services/FakeAdProvider.h"
+#include "game/app/ads/AdsManagement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using AdsManagement::RewardedVideoEvent;
+using screens_test::ScreensOptions;
+using screens_test::ScreensWorld;
+using Tandor::Scene::MainScene::UI::ACollectPopup;
+
+constexpr std::uint64_t kBalance = 1000; // the wallet after the level paid its reward
+constexpr float kCountEnd = ACollectPopup::kCountStartDelay + ACollectPopup::kCountSeconds + 0.1f;
+constexpr float kExitSeconds = ACollectPopup::kCoinsFlyTime + ACollectPopup::kHideSeconds + 0.1f;
+constexpr float kAdSeconds = static_cast<float>(engine::FakeAdProvider::kDuration) + 0.5f;
+
+// The stars popup open over the main menu with `kBalance` coins; with `fakeAds` the pretend
+// provider grants every video after its duration.
+class CollectShown : public ScreensWorld {
+public:
+    explicit CollectShown(bool fakeAds = false) : ScreensWorld(Options()) {
+        if (fakeAds) engine::FakeAdProvider::Install(*world);
+        Show();
+    }
+    static ScreensOptions Options() {
+        ScreensOptions options;
+        options.coins = kBalance;
+        return options;
+    }
+    void Show() {
+        ui->OpenPopup(*collectPopup);
+        Step();
+    }
+    // The amount of `stars` stars at multiplier 1, from the configuration.
+    std::int32_t Reward(int stars) const {
+        const auto& shop = Tandor::ApplicationManager::config().shop;
+        return static_cast<std::int32_t>((shop.baseCoinsWin + shop.coinsWinPerStar * stars) * 5);
+    }
+    std::string Shown() const { return collectPopup->m_goldRewardText->text; }
+    std::uint64_t Counter() const { return collectPopup->m_moneyDisplay->actualValue(); }
+    std::size_t Flying() const { return collectPopup->m_coinsImagesSystem->GetObject().ChildCount() - 1; } // not the template
+    Tandor::UI::PushButton& Continue() const { return *collectPopup->m_continueButton; }
+    Tandor::UI::PushButton& X5() const { return *collectPopup->m_collectRewardedButton; }
+    engine::FakeAdProvider& Ads() const { return static_cast<engine::FakeAdProvider&>(platform->GetAds()); }
+
+    // Gone, and the main menu back as the root.
+    void ExpectLeftToTheMainMenu() const {
+        EXPECT_FALSE(IsShown(*collectPopup));
+        EXPECT_EQ(ui->activePopup(), nullptr);
+        EXPECT_EQ(ui->currentPanel(), mainPanel);
+        EXPECT_EQ(ui->rootPanel(), mainPanel);
+        EXPECT_EQ(ui->previousPanels().Count(), 0);
+    }
+};
+
+TEST(CollectPopupTest, TheRewardCountsUpAndEveryLostStarIsCrossed) {
+    for (int stars : {0, 1, 3}) {
+        SCOPED_TRACE(std::to_string(stars) + " stars");
+        CollectShown w;
+        w.collectPopup->SetStar(stars, 1);
+        w.StepSeconds(ACollectPopup::kCountStartDelay + ACollectPopup::kCountSeconds / 2);
+        const int halfway = std::stoi(w.Shown());
+        EXPECT_GT(halfway, 0);
+        EXPECT_LT(halfway, w.Reward(stars));
+        w.StepSeconds(kCountEnd);
+        EXPECT_EQ(w.Shown(), std::to_string(w.Reward(stars)));
+        EXPECT_EQ(w.collectPopup->coins(), w.Reward(stars));
+        EXPECT_EQ(w.collectPopup->activeStars(), stars);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(w.collectPopup->m_starsCross[static_cast<std::size_t>(i)]->GetObject().ActiveSelf(), i >= stars)
+                << "cross " << i;
+    }
+}
+
+TEST(CollectPopupTest, FewerStarsThanCrossesDoNotCrash) {
+    CollectShown w;
+    w.collectPopup->m_stars.pop_back();
+    w.collectPopup->SetStar(3, 1);
+    w.StepSeconds(kCountEnd);
+    EXPECT_FALSE(w.collectPopup->m_starsCross[2]->GetObject().ActiveSelf());
+}
+
+TEST(CollectPopupTest, TheContinueIsUsableAtOnceAndItsLabelFadesInAfterTheCount) {
+    CollectShown w;
+    EXPECT_TRUE(w.Continue().isInteractable()) << "clickable from the start";
+    EXPECT_FLOAT_EQ(w.collectPopup->m_noThanksText->color.a, 0);
+    w.collectPopup->SetStar(2, 1);
+    w.StepSeconds(kCountEnd);
+    EXPECT_FALSE(w.Continue().isInteractable()) << "held back once the count has ended";
+    w.StepSeconds(ACollectPopup::kNoThanksDelay + ACollectPopup::kNoThanksFade);
+    EXPECT_TRUE(w.Continue().isInteractable());
+    EXPECT_FLOAT_EQ(w.collectPopup->m_noThanksText->color.a, 0.5f);
+}
+
+TEST(CollectPopupTest, TheContinueFliesTheRewardIntoTheCounterWhichEndsOnTheBalance) {
+    CollectShown w;
+    w.collectPopup->SetStar(1, 1);
+    w.StepSeconds(kCountEnd + ACollectPopup::kNoThanksDelay + ACollectPopup::kNoThanksFade);
+    w.Click(w.Continue());
+    EXPECT_EQ(w.Counter(), kBalance - static_cast<std::uint64_t>(w.Reward(1)));
+    w.StepSeconds(0.3f);
+    EXPECT_GT(w.Flying(), 0u);
+    w.StepSeconds(kExitSeconds);
+    EXPECT_EQ(w.Counter(), kBalance);
+    EXPECT_EQ(w.Datas().coins(), kBalance) << "the level has already paid";
+    w.ExpectLeftToTheMainMenu();
+}
+
+TEST(CollectPopupTest, AZeroRewardShowsZeroAndFliesNoCoins) {
+    CollectShown w;
+    w.collectPopup->SetStar(3, 0);
+    w.StepSeconds(kCountEnd);
+    EXPECT_EQ(w.Shown(), "0");
+    w.collectPopup->Continue();
+    w.StepSeconds(0.3f);
+    EXPECT_EQ(w.Flying(), 0u);
+    w.StepSeconds(kExitSeconds);
+    EXPECT_EQ(w.Counter(), kBalance);
+    w.ExpectLeftToTheMainMenu();
+}
+
+TEST(CollectPopupTest, AContinueBeforeTheCountEndsPaysThisShowingsAmount) {
+    CollectShown w;
+    w.collectPopup->SetStar(3, 1);
+    w.StepSeconds(kCountEnd);
+    w.collectPopup->Continue();
+    w.StepSeconds(kExitSeconds);
+    w.Show();
+    w.collectPopup->SetStar(0, 1);
+    w.StepSeconds(0.3f);
+    w.Click(w.Continue());
+    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), w.Reward(0)) << "not the previous showing's";
+    w.StepSeconds(kExitSeconds);
+    EXPECT_EQ(w.Counter(), kBalance);
+    w.ExpectLeftToTheMainMenu();
+}
+
+TEST(CollectPopupTest, AGrantedVideoPaysFourTimesMoreAndTheCounterEndsOnFiveTimes) {
+    CollectShown w(true);
+    w.collectPopup->SetStar(2, 1);
+    w.StepSeconds(kCountEnd);
+    const std::int32_t reward = w.Reward(2);
+    w.Click(w.X5());
+    EXPECT_TRUE(w.Ads().Showing());
+    w.StepSeconds(kAdSeconds);
+    EXPECT_EQ(w.Datas().coins(), kBalance + 4 * static_cast<std::uint64_t>(reward));
+    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), 5 * reward);
+    w.StepSeconds(kExitSeconds);
+    EXPECT_EQ(w.Shown(), std::to_string(5 * reward));
+    EXPECT_EQ(w.Counter(), w.Datas().coins()) << "every flying coin has arrived";
+    w.ExpectLeftToTheMainMenu();
+}
+
+TEST(CollectPopupTest, AVideoGrantedBeforeTheCountEndsPaysThisLevelsAmount) {
+    CollectShown w;
+    w.collectPopup->SetStar(1, 1);
+    w.StepSeconds(0.3f);
+    w.collectPopup->CollectRewardedButtonClicked(); // no provider: the callback comes later
+    w.collectPopup->OnRewardedFinished(RewardedVideoEvent::Rewarded);
+    EXPECT_EQ(w.Datas().coins(), kBalance + 4 * static_cast<std::uint64_t>(w.Reward(1)));
+    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), 5 * w.Reward(1));
+    w.StepSeconds(kExitSeconds);
+    EXPECT_EQ(w.Counter(), w.Datas().coins());
+}
+
+TEST(CollectPopupTest, AFailedOrUnaskedVideoChangesNothing) {
+    CollectShown w;
+    w.collectPopup->SetStar(2, 1);
+    w.StepSeconds(kCountEnd);
+    w.collectPopup->OnRewardedFinished(RewardedVideoEvent::Rewarded); // never asked for
+    w.Click(w.X5());
+    for (RewardedVideoEvent event : {RewardedVideoEvent::Failed, RewardedVideoEvent::Closed})
+        w.collectPopup->OnRewardedFinished(event);
+    w.StepSeconds(kExitSeconds);
+    EXPECT_EQ(w.Datas().coins(), kBalance);
+    EXPECT_TRUE(w.IsShown(*w.collectPopup));
+    EXPECT_EQ(w.ui->activePopup(), w.collectPopup);
+}
+
+TEST(CollectPopupTest, TheBackKeyContinuesAndAVideoEndingAfterwardsPaysNothing) {
+    CollectShown w(true);
+    w.collectPopup->SetStar(2, 1);
+    w.StepSeconds(kCountEnd);
+    w.Click(w.X5());
+    engine::Input::Of(*w.world).PressBack(); // the player leaves while the video plays
+    w.Step();
+    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), w.Reward(2));
+    w.StepSeconds(kAdSeconds);
+    EXPECT_FALSE(w.Ads().Showing());
+    EXPECT_EQ(w.Datas().coins(), kBalance);
+    EXPECT_EQ(w.Counter(), kBalance);
+    w.ExpectLeftToTheMainMenu();
+}
+
+} // namespace
