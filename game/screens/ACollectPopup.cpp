@@ -236,6 +236,23 @@ void ACollectPopup::OpenWinPopupKey() {
             manager->OpenPopup(*popup);
             return;
         }
+    ReturnToMainMenu();
+}
+
+void ACollectPopup::OpenChestRoomPanel() {
+    MainSceneUIManager* manager = UIManager();
+    if (!manager) return;
+    for (const engine::Ref<::Tandor::UI::AUIPanel>& panel : manager->m_panels)
+        if (panel && ::Tandor::UI::ClassName(typeid(*panel)) == "ChestRoomPanel") {
+            manager->OpenPanel(*panel, true, false);
+            return;
+        }
+    ReturnToMainMenu();
+}
+
+void ACollectPopup::ReturnToMainMenu() {
+    MainSceneUIManager* manager = UIManager();
+    if (!manager) return;
     if (GameManager* game = GameManager::Instance()) game->Restart(true);
     manager->OpenPanel<MainPanel>(true, false);
     manager->SetCurrentPanelAsRoot();

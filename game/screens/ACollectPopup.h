@@ -83,15 +83,17 @@ protected:
     void StartCount(engine::Coroutine count);
     // Where the player goes once the popup has hidden.
     virtual void OpenNext() = 0;
-    // The key popup, found by its class name among the registered popups; without one, the main
-    // menu with the next level, as the root panel.
+    // The next screens, found by class name among the registered ones; without one, the main menu
+    // with the next level, as the root panel.
     void OpenWinPopupKey();
+    void OpenChestRoomPanel(); // with history, not additive
 
 private:
     engine::Coroutine X5Coins();
     engine::Coroutine ExitPopup(std::int32_t coins);
     void BeginExit(std::int32_t coins);
-    void ShowBalanceBefore(std::int32_t coins); // the counter below the balance by the coins to fly
+    void ShowBalanceBefore(std::int32_t coins);
+    void ReturnToMainMenu(); // the counter below the balance by the coins to fly
 
     engine::Ref<engine::Animator> m_animator;
     std::int32_t m_coins = 0;

@@ -1,6 +1,7 @@
-// The stars result of a won level: the stars with a cross on each lost one under the "Well done!"
-// ribbon, the rare or epic ribbon, the before and after pictures, the counted reward, x5 with its
-// video icon, the "No thanks" that fades in late, and the coin counter the coins fly into.
+// The result popups of a won level: the stars with a cross on each lost one, or the mood gauge,
+// under the "Well done!" ribbon; the rare or epic ribbon, the before and after pictures, the
+// counted reward, x5 with its video icon, the "No thanks" that fades in late, and the coin counter
+// the coins fly into.
 #include "content/ui/art/UiPalette.h"
 #include "content/ui/layouts/PopupFrame.h"
 #include "content/ui/layouts/ScreenLayouts.h"
@@ -14,6 +15,8 @@ namespace content {
 
 namespace {
 
+using Tandor::Scene::MainScene::UI::ACollectPopup;
+using Tandor::Scene::MainScene::UI::CollectPopup;
 using Tandor::Scene::MainScene::UI::CollectPopupStars;
 using Tandor::Scene::MainScene::UI::CoinsImagesMovement;
 using Tandor::Scene::MainScene::UI::MoneyDisplay;
@@ -88,16 +91,10 @@ CoinsImagesMovement& BuildFlyout(engine::Object& gold, const UiSprites& sprites,
     return coins;
 }
 
-} // namespace
-
-CollectPopupStars& BuildCollectPopupStarsLayout(engine::Object& canvas, const UiSprites& sprites,
-                                                const LevelPictures& pictures) {
-    PopupFrame frame = MakePopupFrame(
-        canvas, "CollectPopupStars", sprites,
-        {.windowSize = {920, 1300}, .windowPosition = {0, -60}, .title = "Well done!", .rays = true});
+// The parts both result popups share, below what rates the level.
+void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPictures& pictures,
+                 ACollectPopup& popup) {
     engine::Object& window = *frame.window;
-    auto& popup = frame.root->AddComponent<CollectPopupStars>();
-    BuildStars(window, sprites, popup);
     BuildPicture(window, "Before", -205, pictures.before, sprites, popup.m_beforeScreenShot);
     BuildPicture(window, "After", 205, pictures.after, sprites, popup.m_afterScreenShot);
     BuildRibbon(window, "RareSkin", "RARE", palette::kRare, sprites, popup.m_rareSkin);
@@ -132,6 +129,44 @@ CollectPopupStars& BuildCollectPopupStarsLayout(engine::Object& canvas, const Ui
                          .fontSize = 60,
                          .labelColor = palette::kDeepTeal});
     popup.m_noThanksText = popup.m_continueButton->m_text;
+}
+
+PopupFrame MakeResultFrame(engine::Object& canvas, const char* name, const UiSprites& sprites) {
+    return MakePopupFrame(canvas, name, sprites,
+                          {.windowSize = {920, 1300}, .windowPosition = {0, -60}, .title = "Well done!", .rays = true});
+}
+
+// The mood gauge under the ribbon: a tinted track, the fill scaled from its left end, a thin line.
+void BuildGauge(engine::Object& window, const UiSprites& sprites, CollectPopup& popup) {
+    engine::Image& track = MakeImage(window, "Gauge", Anchored({0.5f, 1}, {0, -210}, {700, 90}),
+                                     {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
+    popup.m_gaugeBackground = &track;
+    engine::Image& fill = MakeImage(track.GetObject(), "Fill", Anchored({0, 0.5f}, {12, 0}, {676, 66}),
+                                    {.sprite = sprites.gaugeFill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
+    popup.m_gaugeFill = fill.GetObject().GetComponent<engine::RectTransform>();
+    engine::Image& line = MakeImage(fill.GetObject(), "Line", Anchored({0, 1}, {10, -10}, {656, 10}),
+                                    {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 6});
+    popup.m_gaugeLine = &line;
+    track.raycastTarget = fill.raycastTarget = line.raycastTarget = false;
+}
+
+} // namespace
+
+CollectPopupStars& BuildCollectPopupStarsLayout(engine::Object& canvas, const UiSprites& sprites,
+                                                const LevelPictures& pictures) {
+    PopupFrame frame = MakeResultFrame(canvas, "CollectPopupStars", sprites);
+    auto& popup = frame.root->AddComponent<CollectPopupStars>();
+    BuildStars(*frame.window, sprites, popup);
+    BuildReward(frame, sprites, pictures, popup);
+    return popup;
+}
+
+CollectPopup& BuildCollectPopupLayout(engine::Object& canvas, const UiSprites& sprites,
+                                      const LevelPictures& pictures) {
+    PopupFrame frame = MakeResultFrame(canvas, "CollectPopup", sprites);
+    auto& popup = frame.root->AddComponent<CollectPopup>();
+    BuildGauge(*frame.window, sprites, popup);
+    BuildReward(frame, sprites, pictures, popup);
     return popup;
 }
 

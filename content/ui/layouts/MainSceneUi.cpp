@@ -45,7 +45,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
                    &BuildSettingsPopupLayout(canvas, sprites),
                    &BuildOfflineEarningPopupLayout(canvas, sprites),
                    &BuildLeaveGamePopupLayout(canvas, sprites), &BuildLosePopupLayout(canvas, sprites),
-                   &BuildCollectPopupStarsLayout(canvas, sprites, pictures)};
+                   &BuildCollectPopupStarsLayout(canvas, sprites, pictures),
+                   &BuildCollectPopupLayout(canvas, sprites, pictures)};
     ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
 
     BuildUiSounds(scene);

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/CollectPopup.h"
 #include "game/screens/CollectPopupStars.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
@@ -39,6 +40,8 @@ Tandor::Scene::MainScene::UI::WinPopup& BuildWinPopupLayout(engine::Object& canv
 Tandor::Scene::MainScene::UI::CollectPopupStars& BuildCollectPopupStarsLayout(engine::Object& canvas,
                                                                               const UiSprites& sprites,
                                                                               const LevelPictures& pictures);
+Tandor::Scene::MainScene::UI::CollectPopup& BuildCollectPopupLayout(engine::Object& canvas, const UiSprites& sprites,
+                                                                    const LevelPictures& pictures);
 Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& canvas,
                                                               const UiSprites& sprites);
 Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Object& canvas,

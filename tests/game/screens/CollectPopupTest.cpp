@@ -202,3 +202,59 @@ TEST(CollectPopupTest, TheBackKeyContinuesAndAVideoEndingAfterwardsPaysNothing) 
 }
 
 } // namespace
+
+namespace {
+
+using Tandor::Scene::MainScene::UI::CollectPopup;
+
+// The mood popup open over the main menu with `chestSteps` saved chest-room steps.
+class MoodShown : public ScreensWorld {
+public:
+    explicit MoodShown(std::int32_t chestSteps = 0) : ScreensWorld(Options(chestSteps)) {
+        ui->OpenPopup(*moodPopup);
+        Step();
+    }
+    static ScreensOptions Options(std::int32_t chestSteps) {
+        ScreensOptions options;
+        options.chestSteps = chestSteps;
+        return options;
+    }
+    float Fill() const { return moodPopup->m_gaugeFill->GetObject().GetTransform().localScale.x; }
+    std::string Shown() const { return moodPopup->m_goldRewardText->text; }
+};
+
+TEST(CollectPopupTest, TheMoodGaugeFillsToTheRatioAndTheRewardRoundsUp) {
+    struct Case {
+        float ratio;
+        std::string reward; // of (3 x 50 + 5) x 5 = 775 at a full mood
+    };
+    for (const Case& c : {Case{0, "0"}, Case{0.5f, "388"}, Case{1, "775"}}) {
+        SCOPED_TRACE(c.ratio);
+        MoodShown w;
+        w.moodPopup->SetMood(c.ratio, 1);
+        w.StepSeconds(kCountEnd);
+        EXPECT_FLOAT_EQ(w.Fill(), c.ratio);
+        EXPECT_EQ(w.Shown(), c.reward);
+        EXPECT_EQ(std::to_string(w.moodPopup->coins()), c.reward);
+    }
+}
+
+TEST(CollectPopupTest, CompleteChestKeysStartAgainSavedAtOnce) {
+    const std::int32_t max = 4; // the configuration's default
+    for (std::int32_t steps : {max - 1, max}) {
+        SCOPED_TRACE(std::to_string(steps) + " steps");
+        MoodShown w(steps);
+        ASSERT_EQ(Tandor::ApplicationManager::config().shop.maxChestRoomSteps, max);
+        w.moodPopup->SetMood(1, 1);
+        w.StepSeconds(kCountEnd);
+        w.moodPopup->Continue();
+        w.StepSeconds(kExitSeconds);
+        const std::int32_t left = steps < max ? steps : 0;
+        EXPECT_EQ(w.Datas().chestRoomProgressionStep(), left);
+        EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, left) << "written to the file, not only marked";
+        EXPECT_FALSE(w.IsShown(*w.moodPopup));
+        EXPECT_EQ(w.ui->currentPanel(), w.mainPanel);
+    }
+}
+
+} // namespace

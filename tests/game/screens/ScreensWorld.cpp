@@ -267,7 +267,15 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     collectPopup->m_coinsImagesSystem->m_particleLife = 0.5f;
     collectPopup->m_coinsImagesSystem->m_spawnTime = 0.2f;
 
-    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup, collectPopup};
+    engine::Object& mood = Screen(canvas, "CollectPopup");
+    moodPopup = &mood.AddComponent<ui::CollectPopup>();
+    moodPopup->m_gaugeFill = UiObject(mood, "Fill").GetComponent<engine::RectTransform>();
+    moodPopup->m_gaugeLine = &UiObject(mood, "Line").AddComponent<engine::Image>();
+    moodPopup->m_gaugeBackground = &UiObject(mood, "Track").AddComponent<engine::Image>();
+    moodPopup->m_goldRewardText = &Label(mood, "Reward");
+    moodPopup->m_continueButton = &Button(mood, "NoThanks", {0, -600});
+
+    ui->m_popups = {winPopup, settingsPopup, offlinePopup, leavePopup, losePopup, collectPopup, moodPopup};
 }
 
 void ScreensWorld::Click(const PushButton& button) {
