@@ -41,11 +41,15 @@ void BuildMainSceneUi(engine::Scene& scene) {
     auto& ui = canvas.AddComponent<Tandor::Scene::MainScene::UI::MainSceneUIManager>();
     auto& menu = BuildMainPanelLayout(canvas, sprites);
     ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures)};
-    ui.m_popups = {
-        &BuildWinPopupLayout(canvas, sprites, pictures),  &BuildSettingsPopupLayout(canvas, sprites),
-        &BuildOfflineEarningPopupLayout(canvas, sprites), &BuildLeaveGamePopupLayout(canvas, sprites),
-        &BuildLosePopupLayout(canvas, sprites),           &BuildWinPopupKeyLayout(canvas, sprites),
-        &BuildWinPopupMoodBarLayout(canvas, sprites)};
+    ui.m_popups = {&BuildWinPopupLayout(canvas, sprites, pictures),
+                   &BuildSettingsPopupLayout(canvas, sprites),
+                   &BuildOfflineEarningPopupLayout(canvas, sprites),
+                   &BuildLeaveGamePopupLayout(canvas, sprites),
+                   &BuildLosePopupLayout(canvas, sprites),
+                   &BuildWinPopupKeyLayout(canvas, sprites),
+                   &BuildWinPopupMoodBarLayout(canvas, sprites),
+                   &BuildCollectPopupStarsLayout(canvas, sprites, pictures),
+                   &BuildCollectPopupLayout(canvas, sprites, pictures)};
     ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
 
     BuildUiSounds(scene);

@@ -7,6 +7,8 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
 #include "game/screens/GamePanel.h"
+#include "game/screens/CollectPopup.h"
+#include "game/screens/CollectPopupStars.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
@@ -37,6 +39,11 @@ BuildGamePanelLayout(engine::Object& canvas, const UiSprites& sprites, const Lev
 Tandor::Scene::MainScene::UI::WinPopup& BuildWinPopupLayout(engine::Object& canvas, const UiSprites& sprites,
                                                             const LevelPictures& pictures);
 // Its REVIVE is a rewarded-video button; RESTART's label is the one that fades in.
+Tandor::Scene::MainScene::UI::CollectPopupStars& BuildCollectPopupStarsLayout(engine::Object& canvas,
+                                                                              const UiSprites& sprites,
+                                                                              const LevelPictures& pictures);
+Tandor::Scene::MainScene::UI::CollectPopup& BuildCollectPopupLayout(engine::Object& canvas, const UiSprites& sprites,
+                                                                    const LevelPictures& pictures);
 Tandor::Scene::MainScene::UI::LosePopup& BuildLosePopupLayout(engine::Object& canvas,
                                                               const UiSprites& sprites);
 // OPEN NOW is a rewarded-video button; the "No, thanks" continue's label is the one that fades in.

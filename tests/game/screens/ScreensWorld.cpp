@@ -272,8 +272,45 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     winMoodBarPopup->m_goldRewardText = &Label(badge, "Label");
     winMoodBarPopup->m_gaugeFill = UiObject(mood, "GaugeFill").GetComponent<engine::RectTransform>();
 
-    ui->m_popups = {winPopup,  settingsPopup, offlinePopup,   leavePopup,
-                    losePopup, winKeyPopup,   winMoodBarPopup};
+    engine::Object& collect = Screen(canvas, "CollectPopupStars");
+    collectPopup = &collect.AddComponent<ui::CollectPopupStars>();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = UiObject(collect, "Star" + std::to_string(i)).AddComponent<engine::Image>();
+        auto& cross = UiObject(star.GetObject(), "Cross").AddComponent<engine::Image>();
+        star.raycastTarget = cross.raycastTarget = false;
+        collectPopup->m_stars.emplace_back(&star);
+        collectPopup->m_starsCross.emplace_back(&cross);
+    }
+    collectPopup->m_goldRewardText = &Label(collect, "Reward");
+    collectPopup->m_continueButton = &Button(collect, "NoThanks", {0, -600});
+    collectPopup->m_noThanksText = &Label(collectPopup->m_continueButton->GetObject(), "Label");
+    collectPopup->m_collectRewardedButton = &Button(collect, "CollectX5", {0, -350});
+    collectPopup->m_collectRewardedButton->m_adButton = true;
+    collectPopup->m_rareSkin = &UiObject(collect, "RareSkin");
+    collectPopup->m_epicSkin = &UiObject(collect, "EpicSkin");
+    engine::Object& counter = UiObject(collect, "Coins", {0, 800});
+    collectPopup->m_moneyDisplay = &counter.AddComponent<ui::MoneyDisplay>();
+    collectPopup->m_moneyDisplay->m_moneyText = &Label(counter, "Label");
+    collectPopup->m_moneyDisplay->m_isAutonomousOnStart = false;
+    collectPopup->m_moneyDisplay->m_isAutonomousOnUpdate = false;
+    engine::Object& flyout = UiObject(collect, "Flyout");
+    collectPopup->m_coinsImagesSystem = &flyout.AddComponent<ui::CoinsImagesMovement>();
+    collectPopup->m_coinsImagesSystem->m_objectTransform =
+        UiObject(flyout, "Coin").GetComponent<engine::RectTransform>();
+    collectPopup->m_coinsImagesSystem->m_target = counter.GetComponent<engine::RectTransform>();
+    collectPopup->m_coinsImagesSystem->m_particleLife = 0.5f;
+    collectPopup->m_coinsImagesSystem->m_spawnTime = 0.2f;
+
+    engine::Object& moodResult = Screen(canvas, "CollectPopup");
+    moodPopup = &moodResult.AddComponent<ui::CollectPopup>();
+    moodPopup->m_gaugeFill = UiObject(moodResult, "Fill").GetComponent<engine::RectTransform>();
+    moodPopup->m_gaugeLine = &UiObject(moodResult, "Line").AddComponent<engine::Image>();
+    moodPopup->m_gaugeBackground = &UiObject(moodResult, "Track").AddComponent<engine::Image>();
+    moodPopup->m_goldRewardText = &Label(moodResult, "Reward");
+    moodPopup->m_continueButton = &Button(moodResult, "NoThanks", {0, -600});
+
+    ui->m_popups = {winPopup,    settingsPopup,   offlinePopup, leavePopup, losePopup,
+                    winKeyPopup, winMoodBarPopup, collectPopup, moodPopup};
 }
 
 void ScreensWorld::Click(const PushButton& button) {

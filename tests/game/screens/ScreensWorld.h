@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/CollectPopup.h"
+#include "game/screens/CollectPopupStars.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
@@ -83,6 +85,8 @@ public:
     Tandor::Scene::MainScene::UI::LosePopup* losePopup = nullptr;
     Tandor::Scene::MainScene::UI::WinPopupKey* winKeyPopup = nullptr;
     Tandor::Scene::MainScene::UI::WinPopupMoodBar* winMoodBarPopup = nullptr;
+    Tandor::Scene::MainScene::UI::CollectPopupStars* collectPopup = nullptr;
+    Tandor::Scene::MainScene::UI::CollectPopup* moodPopup = nullptr;
 
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);

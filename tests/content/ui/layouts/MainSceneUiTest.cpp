@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/CollectPopup.h"
+#include "game/screens/CollectPopupStars.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
@@ -116,7 +118,7 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
     EXPECT_EQ(ui->m_panels.size(), 2u);
-    EXPECT_EQ(ui->m_popups.size(), 7u);
+    EXPECT_EQ(ui->m_popups.size(), 9u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -178,6 +180,31 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<WinPopupMoodBar>("WinPopupMoodBar", "m_gaugeBackground", &WinPopupMoodBar::m_gaugeBackground),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_declineButton", &LeaveGamePopup::m_declineButton),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_closeButton", &LeaveGamePopup::m_closeButton),
+        Of<CollectPopupStars>("CollectPopupStars", "m_continueButton", &CollectPopupStars::m_continueButton),
+        Of<CollectPopupStars>("CollectPopupStars", "m_collectRewardedButton", &CollectPopupStars::m_collectRewardedButton),
+        Of<CollectPopupStars>("CollectPopupStars", "m_goldRewardText", &CollectPopupStars::m_goldRewardText),
+        Of<CollectPopupStars>("CollectPopupStars", "m_coinsImagesSystem", &CollectPopupStars::m_coinsImagesSystem),
+        Of<CollectPopupStars>("CollectPopupStars", "m_noThanksText", &CollectPopupStars::m_noThanksText),
+        Of<CollectPopupStars>("CollectPopupStars", "m_moneyDisplay", &CollectPopupStars::m_moneyDisplay),
+        Of<CollectPopupStars>("CollectPopupStars", "m_epicSkin", &CollectPopupStars::m_epicSkin),
+        Of<CollectPopupStars>("CollectPopupStars", "m_rareSkin", &CollectPopupStars::m_rareSkin),
+        Of<CollectPopupStars>("CollectPopupStars", "m_beforeScreenShot", &CollectPopupStars::m_beforeScreenShot),
+        Of<CollectPopupStars>("CollectPopupStars", "m_afterScreenShot", &CollectPopupStars::m_afterScreenShot),
+        Of<CollectPopupStars>("CollectPopupStars", "m_starsCross", &CollectPopupStars::m_starsCross),
+        Of<CollectPopupStars>("CollectPopupStars", "m_stars", &CollectPopupStars::m_stars),
+        Of<CollectPopup>("CollectPopup", "m_continueButton", &CollectPopup::m_continueButton),
+        Of<CollectPopup>("CollectPopup", "m_collectRewardedButton", &CollectPopup::m_collectRewardedButton),
+        Of<CollectPopup>("CollectPopup", "m_goldRewardText", &CollectPopup::m_goldRewardText),
+        Of<CollectPopup>("CollectPopup", "m_coinsImagesSystem", &CollectPopup::m_coinsImagesSystem),
+        Of<CollectPopup>("CollectPopup", "m_noThanksText", &CollectPopup::m_noThanksText),
+        Of<CollectPopup>("CollectPopup", "m_moneyDisplay", &CollectPopup::m_moneyDisplay),
+        Of<CollectPopup>("CollectPopup", "m_epicSkin", &CollectPopup::m_epicSkin),
+        Of<CollectPopup>("CollectPopup", "m_rareSkin", &CollectPopup::m_rareSkin),
+        Of<CollectPopup>("CollectPopup", "m_beforeScreenShot", &CollectPopup::m_beforeScreenShot),
+        Of<CollectPopup>("CollectPopup", "m_afterScreenShot", &CollectPopup::m_afterScreenShot),
+        Of<CollectPopup>("CollectPopup", "m_gaugeFill", &CollectPopup::m_gaugeFill),
+        Of<CollectPopup>("CollectPopup", "m_gaugeLine", &CollectPopup::m_gaugeLine),
+        Of<CollectPopup>("CollectPopup", "m_gaugeBackground", &CollectPopup::m_gaugeBackground),
         {"ProcessingPopup", "m_message",
          [](const MainSceneUIManager& m) { return m.m_processingPopup && m.m_processingPopup->m_message; }},
         {"ProcessingPopup", "m_processIndicator",

@@ -1,0 +1,173 @@
+// The result popups of a won level: the stars with a cross on each lost one, or the mood gauge,
+// under the "Well done!" ribbon; the rare or epic ribbon, the before and after pictures, the
+// counted reward, x5 with its video icon, the "No thanks" that fades in late, and the coin counter
+// the coins fly into.
+#include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/PopupFrame.h"
+#include "content/ui/layouts/ScreenLayouts.h"
+#include "content/ui/layouts/UiWidgets.h"
+#include "engine/ui/RawImage.h"
+
+#include <array>
+#include <string>
+
+namespace content {
+
+namespace {
+
+using Tandor::Scene::MainScene::UI::ACollectPopup;
+using Tandor::Scene::MainScene::UI::CollectPopup;
+using Tandor::Scene::MainScene::UI::CollectPopupStars;
+using Tandor::Scene::MainScene::UI::CoinsImagesMovement;
+using Tandor::Scene::MainScene::UI::MoneyDisplay;
+
+void BuildPicture(engine::Object& window, const char* name, float x,
+                  const std::shared_ptr<engine::Texture2D>& texture, const UiSprites& sprites,
+                  engine::Ref<engine::RawImage>& field) {
+    engine::Object& card = MakeImage(window, name, Anchored({0.5f, 1}, {x, -420}, {380, 420}),
+                                     {.sprite = sprites.panel,
+                                      .color = palette::kCloud,
+                                      .type = engine::Image::Type::Sliced,
+                                      .pixelsPerUnit = 1.5f})
+                               .GetObject();
+    auto& picture =
+        MakeRect(card, "Picture", Anchored({0.5f, 1}, {0, -24}, {316, 316})).AddComponent<engine::RawImage>();
+    picture.texture = texture;
+    picture.raycastTarget = false;
+    field = &picture;
+    MakeLabel(card, "Caption", Anchored({0.5f, 0}, {0, 20}, {320, 62}),
+              {.text = name, .fontSize = 50, .color = palette::kDeepTeal});
+}
+
+void BuildStars(engine::Object& window, const UiSprites& sprites, CollectPopupStars& popup) {
+    constexpr std::array<glm::vec3, 3> kPlaces{{{-230, -250, 170}, {0, -220, 210}, {230, -250, 170}}};
+    const auto at = [](const glm::vec3& place) {
+        return Around({0.5f, 1}, {place.x, place.y}, glm::vec2(place.z));
+    };
+    for (std::size_t i = 0; i < kPlaces.size(); ++i) {
+        MakeImage(window, "StarSlot", at(kPlaces[i]), {.sprite = sprites.starSlot});
+        engine::Image& star =
+            MakeImage(window, "Star" + std::to_string(i), at(kPlaces[i]), {.sprite = sprites.star});
+        engine::Image& cross = MakeImage(star.GetObject(), "Cross", Centered({0, 0}, glm::vec2(kPlaces[i].z * 0.6f)),
+                                         {.sprite = sprites.cross});
+        star.raycastTarget = cross.raycastTarget = false;
+        popup.m_stars.emplace_back(&star);
+        popup.m_starsCross.emplace_back(&cross);
+    }
+}
+
+void BuildRibbon(engine::Object& window, const char* name, const char* text, engine::Color color,
+                 const UiSprites& sprites, engine::Ref<engine::Object>& field) {
+    engine::Text& label = MakeBanner(window, name, Anchored({0.5f, 1}, {0, -350}, {560, 110}), sprites, color,
+                                     {.text = text, .fontSize = 56, .shadow = palette::Scaled(color, 0.5f)});
+    engine::Object& ribbon = *label.GetObject().Parent();
+    ribbon.SetActive(false);
+    field = &ribbon;
+}
+
+// The balance at the top of the screen, counted coin by coin as the fly-out arrives.
+MoneyDisplay& BuildCounter(engine::Object& root, const UiSprites& sprites) {
+    engine::Text& label = MakeCoinCounter(root, "Coins", Anchored({0.5f, 1}, {0, -80}, {420, 120}), sprites);
+    auto& display = label.GetObject().Parent()->AddComponent<MoneyDisplay>();
+    display.m_moneyText = &label;
+    display.m_isAutonomousOnStart = false;
+    display.m_isAutonomousOnUpdate = false;
+    return display;
+}
+
+CoinsImagesMovement& BuildFlyout(engine::Object& gold, const UiSprites& sprites, const MoneyDisplay& target) {
+    engine::Object& flyout = MakeRect(gold, "Flyout", Centered({0, 0}, {10, 10}));
+    auto& coins = flyout.AddComponent<CoinsImagesMovement>();
+    // The template never shows: each clone is given the start size.
+    engine::Image& coin = MakeImage(flyout, "Coin", Centered({0, 0}, {90, 90}), {.sprite = sprites.coin});
+    coin.raycastTarget = false;
+    coin.GetObject().GetTransform().localScale = glm::vec3(0);
+    coins.m_objectTransform = coin.GetObject().GetComponent<engine::RectTransform>();
+    coins.m_target = target.GetObject().GetComponent<engine::RectTransform>();
+    coins.m_particleLife = 1;
+    coins.m_spawnTime = 0.4f;
+    coins.m_spawnRadius = 60;
+    coins.m_rotationOverTime = 360;
+    return coins;
+}
+
+// The parts both result popups share, below what rates the level.
+void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPictures& pictures,
+                 ACollectPopup& popup) {
+    engine::Object& window = *frame.window;
+    BuildPicture(window, "Before", -205, pictures.before, sprites, popup.m_beforeScreenShot);
+    BuildPicture(window, "After", 205, pictures.after, sprites, popup.m_afterScreenShot);
+    BuildRibbon(window, "RareSkin", "RARE", palette::kRare, sprites, popup.m_rareSkin);
+    BuildRibbon(window, "EpicSkin", "EPIC", palette::kEpic, sprites, popup.m_epicSkin);
+
+    engine::Object& gold = MakeImage(window, "Gold", Anchored({0.5f, 0}, {0, 430}, {470, 130}),
+                                     {.sprite = sprites.pill,
+                                      .color = palette::kCloud,
+                                      .type = engine::Image::Type::Sliced,
+                                      .pixelsPerUnit = 96.f / 130.f})
+                               .GetObject();
+    MakeImage(gold, "Coin", Anchored({0, 0.5f}, {14, 0}, {116, 116}), {.sprite = sprites.coin});
+    popup.m_goldRewardText = &MakeLabel(gold, "Amount", Stretch({140, 10, 40, 10}),
+                                        {.text = "0", .fontSize = 86, .color = palette::kGoldDark});
+    popup.m_moneyDisplay = &BuildCounter(*frame.root, sprites);
+    popup.m_coinsImagesSystem = &BuildFlyout(gold, sprites, *popup.m_moneyDisplay);
+
+    popup.m_collectRewardedButton =
+        &MakePushButton(window, "CollectX5", Anchored({0.5f, 0}, {0, 230}, {600, 180}), sprites,
+                        {.color = palette::kEpic,
+                         .label = "x5",
+                         .fontSize = 84,
+                         .labelShadow = palette::Scaled(palette::kEpic, 0.55f),
+                         .icon = sprites.video,
+                         .shining = true});
+    popup.m_collectRewardedButton->m_adButton = true;
+    // Plain text, no button face: the choice stays discreet.
+    popup.m_continueButton =
+        &MakePushButton(window, "NoThanks", Anchored({0.5f, 0}, {0, 60}, {520, 130}), sprites,
+                        {.color = palette::WithAlpha(palette::kWhite, 0),
+                         .label = "No thanks",
+                         .fontSize = 60,
+                         .labelColor = palette::kDeepTeal});
+    popup.m_noThanksText = popup.m_continueButton->m_text;
+}
+
+PopupFrame MakeResultFrame(engine::Object& canvas, const char* name, const UiSprites& sprites) {
+    return MakePopupFrame(canvas, name, sprites,
+                          {.windowSize = {920, 1300}, .windowPosition = {0, -60}, .title = "Well done!", .rays = true});
+}
+
+// The mood gauge under the ribbon: a tinted track, the fill scaled from its left end, a thin line.
+void BuildGauge(engine::Object& window, const UiSprites& sprites, CollectPopup& popup) {
+    engine::Image& track = MakeImage(window, "Gauge", Anchored({0.5f, 1}, {0, -210}, {700, 90}),
+                                     {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
+    popup.m_gaugeBackground = &track;
+    engine::Image& fill = MakeImage(track.GetObject(), "Fill", Anchored({0, 0.5f}, {12, 0}, {676, 66}),
+                                    {.sprite = sprites.gaugeFill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
+    popup.m_gaugeFill = fill.GetObject().GetComponent<engine::RectTransform>();
+    engine::Image& line = MakeImage(fill.GetObject(), "Line", Anchored({0, 1}, {10, -10}, {656, 10}),
+                                    {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 6});
+    popup.m_gaugeLine = &line;
+    track.raycastTarget = fill.raycastTarget = line.raycastTarget = false;
+}
+
+} // namespace
+
+CollectPopupStars& BuildCollectPopupStarsLayout(engine::Object& canvas, const UiSprites& sprites,
+                                                const LevelPictures& pictures) {
+    PopupFrame frame = MakeResultFrame(canvas, "CollectPopupStars", sprites);
+    auto& popup = frame.root->AddComponent<CollectPopupStars>();
+    BuildStars(*frame.window, sprites, popup);
+    BuildReward(frame, sprites, pictures, popup);
+    return popup;
+}
+
+CollectPopup& BuildCollectPopupLayout(engine::Object& canvas, const UiSprites& sprites,
+                                      const LevelPictures& pictures) {
+    PopupFrame frame = MakeResultFrame(canvas, "CollectPopup", sprites);
+    auto& popup = frame.root->AddComponent<CollectPopup>();
+    BuildGauge(*frame.window, sprites, popup);
+    BuildReward(frame, sprites, pictures, popup);
+    return popup;
+}
+
+} // namespace content
