@@ -1,6 +1,7 @@
 // The key popup: the coin balance under the "Chest keys!" ribbon, the row of key steps ending in the
 // chest, OPEN NOW with its video icon and the "No, thanks" continue, whose label fades in.
 #include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/ChestOfferButtons.h"
 #include "content/ui/layouts/PopupFrame.h"
 #include "content/ui/layouts/ScreenLayouts.h"
 #include "content/ui/layouts/UiWidgets.h"
@@ -75,20 +76,7 @@ WinPopupKey& BuildWinPopupKeyLayout(engine::Object& canvas, const UiSprites& spr
                                             {.sprite = sprites.chestActive, .preserveAspect = true})
                                       .GetObject();
 
-    popup.m_openChestRoomRewardedButton =
-        &MakePushButton(window, "OpenChest", Anchored({0.5f, 0}, {0, 270}, {600, 180}), sprites,
-                        {.color = palette::kEpic,
-                         .label = "OPEN NOW",
-                         .fontSize = 80,
-                         .labelShadow = palette::Scaled(palette::kEpic, 0.55f),
-                         .icon = sprites.video,
-                         .shining = true});
-    popup.m_openChestRoomRewardedButton->m_adButton = true;
-    // No shadow copy: the label alone fades in.
-    popup.m_continueButton =
-        &MakePushButton(window, "Continue", Anchored({0.5f, 0}, {0, 80}, {520, 150}), sprites,
-                        {.color = palette::kTeal, .label = "No, thanks", .fontSize = 64});
-    popup.m_noThanksText = popup.m_continueButton->m_text;
+    BuildChestOfferButtons(window, sprites, popup);
     return popup;
 }
 

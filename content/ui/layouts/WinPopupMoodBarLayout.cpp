@@ -2,6 +2,7 @@
 // badge whose coins fly to the balance, the due chest or OPEN NOW with its video icon, and the
 // "No, thanks" continue, whose label fades in.
 #include "content/ui/art/UiPalette.h"
+#include "content/ui/layouts/ChestOfferButtons.h"
 #include "content/ui/layouts/PopupFrame.h"
 #include "content/ui/layouts/ScreenLayouts.h"
 #include "content/ui/layouts/UiWidgets.h"
@@ -74,20 +75,7 @@ WinPopupMoodBar& BuildWinPopupMoodBarLayout(engine::Object& canvas, const UiSpri
                                             {.sprite = sprites.chestActive, .preserveAspect = true})
                                       .GetObject();
 
-    popup.m_openChestRoomRewardedButton =
-        &MakePushButton(window, "OpenChest", Anchored({0.5f, 0}, {0, 270}, {600, 180}), sprites,
-                        {.color = palette::kEpic,
-                         .label = "OPEN NOW",
-                         .fontSize = 80,
-                         .labelShadow = palette::Scaled(palette::kEpic, 0.55f),
-                         .icon = sprites.video,
-                         .shining = true});
-    popup.m_openChestRoomRewardedButton->m_adButton = true;
-    // No shadow copy: the label alone fades in.
-    popup.m_continueButton =
-        &MakePushButton(window, "Continue", Anchored({0.5f, 0}, {0, 80}, {520, 150}), sprites,
-                        {.color = palette::kTeal, .label = "No, thanks", .fontSize = 64});
-    popup.m_noThanksText = popup.m_continueButton->m_text;
+    BuildChestOfferButtons(window, sprites, popup);
     return popup;
 }
 
