@@ -16,28 +16,10 @@ namespace content {
 namespace {
 
 using Tandor::Scene::MainScene::UI::ACollectPopup;
+using Tandor::Scene::MainScene::UI::CoinsImagesMovement;
 using Tandor::Scene::MainScene::UI::CollectPopup;
 using Tandor::Scene::MainScene::UI::CollectPopupStars;
-using Tandor::Scene::MainScene::UI::CoinsImagesMovement;
 using Tandor::Scene::MainScene::UI::MoneyDisplay;
-
-void BuildPicture(engine::Object& window, const char* name, float x,
-                  const std::shared_ptr<engine::Texture2D>& texture, const UiSprites& sprites,
-                  engine::Ref<engine::RawImage>& field) {
-    engine::Object& card = MakeImage(window, name, Anchored({0.5f, 1}, {x, -420}, {380, 420}),
-                                     {.sprite = sprites.panel,
-                                      .color = palette::kCloud,
-                                      .type = engine::Image::Type::Sliced,
-                                      .pixelsPerUnit = 1.5f})
-                               .GetObject();
-    auto& picture =
-        MakeRect(card, "Picture", Anchored({0.5f, 1}, {0, -24}, {316, 316})).AddComponent<engine::RawImage>();
-    picture.texture = texture;
-    picture.raycastTarget = false;
-    field = &picture;
-    MakeLabel(card, "Caption", Anchored({0.5f, 0}, {0, 20}, {320, 62}),
-              {.text = name, .fontSize = 50, .color = palette::kDeepTeal});
-}
 
 void BuildStars(engine::Object& window, const UiSprites& sprites, CollectPopupStars& popup) {
     constexpr std::array<glm::vec3, 3> kPlaces{{{-230, -250, 170}, {0, -220, 210}, {230, -250, 170}}};
@@ -48,8 +30,9 @@ void BuildStars(engine::Object& window, const UiSprites& sprites, CollectPopupSt
         MakeImage(window, "StarSlot", at(kPlaces[i]), {.sprite = sprites.starSlot});
         engine::Image& star =
             MakeImage(window, "Star" + std::to_string(i), at(kPlaces[i]), {.sprite = sprites.star});
-        engine::Image& cross = MakeImage(star.GetObject(), "Cross", Centered({0, 0}, glm::vec2(kPlaces[i].z * 0.6f)),
-                                         {.sprite = sprites.cross});
+        engine::Image& cross =
+            MakeImage(star.GetObject(), "Cross", Centered({0, 0}, glm::vec2(kPlaces[i].z * 0.6f)),
+                      {.sprite = sprites.cross});
         star.raycastTarget = cross.raycastTarget = false;
         popup.m_stars.emplace_back(&star);
         popup.m_starsCross.emplace_back(&cross);
@@ -95,8 +78,8 @@ CoinsImagesMovement& BuildFlyout(engine::Object& gold, const UiSprites& sprites,
 void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPictures& pictures,
                  ACollectPopup& popup) {
     engine::Object& window = *frame.window;
-    BuildPicture(window, "Before", -205, pictures.before, sprites, popup.m_beforeScreenShot);
-    BuildPicture(window, "After", 205, pictures.after, sprites, popup.m_afterScreenShot);
+    popup.m_beforeScreenShot = &MakePictureCard(window, "Before", {-205, -420}, pictures.before, sprites);
+    popup.m_afterScreenShot = &MakePictureCard(window, "After", {205, -420}, pictures.after, sprites);
     BuildRibbon(window, "RareSkin", "RARE", palette::kRare, sprites, popup.m_rareSkin);
     BuildRibbon(window, "EpicSkin", "EPIC", palette::kEpic, sprites, popup.m_epicSkin);
 
@@ -132,20 +115,24 @@ void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPicture
 }
 
 PopupFrame MakeResultFrame(engine::Object& canvas, const char* name, const UiSprites& sprites) {
-    return MakePopupFrame(canvas, name, sprites,
-                          {.windowSize = {920, 1300}, .windowPosition = {0, -60}, .title = "Well done!", .rays = true});
+    return MakePopupFrame(
+        canvas, name, sprites,
+        {.windowSize = {920, 1300}, .windowPosition = {0, -60}, .title = "Well done!", .rays = true});
 }
 
 // The mood gauge under the ribbon: a tinted track, the fill scaled from its left end, a thin line.
 void BuildGauge(engine::Object& window, const UiSprites& sprites, CollectPopup& popup) {
-    engine::Image& track = MakeImage(window, "Gauge", Anchored({0.5f, 1}, {0, -210}, {700, 90}),
-                                     {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
+    engine::Image& track =
+        MakeImage(window, "Gauge", Anchored({0.5f, 1}, {0, -210}, {700, 90}),
+                  {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
     popup.m_gaugeBackground = &track;
-    engine::Image& fill = MakeImage(track.GetObject(), "Fill", Anchored({0, 0.5f}, {12, 0}, {676, 66}),
-                                    {.sprite = sprites.gaugeFill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
+    engine::Image& fill =
+        MakeImage(track.GetObject(), "Fill", Anchored({0, 0.5f}, {12, 0}, {676, 66}),
+                  {.sprite = sprites.gaugeFill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.5f});
     popup.m_gaugeFill = fill.GetObject().GetComponent<engine::RectTransform>();
-    engine::Image& line = MakeImage(fill.GetObject(), "Line", Anchored({0, 1}, {10, -10}, {656, 10}),
-                                    {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 6});
+    engine::Image& line =
+        MakeImage(fill.GetObject(), "Line", Anchored({0, 1}, {10, -10}, {656, 10}),
+                  {.sprite = sprites.pill, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 6});
     popup.m_gaugeLine = &line;
     track.raycastTarget = fill.raycastTarget = line.raycastTarget = false;
 }

@@ -213,4 +213,22 @@ engine::Text& MakeCoinCounter(engine::Object& parent, std::string name, const en
                      {.text = "0", .fontSize = 0.56f * height, .color = palette::kDeepTeal});
 }
 
+engine::RawImage& MakePictureCard(engine::Object& parent, const char* name, glm::vec2 top,
+                                  const std::shared_ptr<engine::Texture2D>& texture,
+                                  const UiSprites& sprites) {
+    engine::Object& card = MakeImage(parent, name, Anchored({0.5f, 1}, top, {380, 420}),
+                                     {.sprite = sprites.panel,
+                                      .color = palette::kCloud,
+                                      .type = engine::Image::Type::Sliced,
+                                      .pixelsPerUnit = 1.5f})
+                               .GetObject();
+    auto& picture =
+        MakeRect(card, "Picture", Anchored({0.5f, 1}, {0, -24}, {316, 316})).AddComponent<engine::RawImage>();
+    picture.texture = texture;
+    picture.raycastTarget = false;
+    MakeLabel(card, "Caption", Anchored({0.5f, 0}, {0, 20}, {320, 62}),
+              {.text = name, .fontSize = 50, .color = palette::kDeepTeal});
+    return picture;
+}
+
 } // namespace content

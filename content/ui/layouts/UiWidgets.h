@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Color.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/PushButton.h"
@@ -16,6 +17,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <memory>
 #include <string>
 
 namespace content {
@@ -96,5 +98,11 @@ engine::Text& MakeBanner(engine::Object& parent, std::string name, const engine:
 // in the pill (its bounce scales it about its middle).
 engine::Text& MakeCoinCounter(engine::Object& parent, std::string name, const engine::RectTransformDef& rect,
                               const UiSprites& sprites);
+
+// A framed card showing `texture` with the card's name as its caption (the before and after
+// pictures); `top` places the card's top centre from its parent's top centre.
+engine::RawImage& MakePictureCard(engine::Object& parent, const char* name, glm::vec2 top,
+                                  const std::shared_ptr<engine::Texture2D>& texture,
+                                  const UiSprites& sprites);
 
 } // namespace content

@@ -17,24 +17,6 @@ using Tandor::Scene::MainScene::UI::WinPopup;
 
 constexpr glm::vec2 kWindow{920, 1240};
 
-void BuildPicture(engine::Object& window, const char* name, float x,
-                  const std::shared_ptr<engine::Texture2D>& texture, const char* caption,
-                  const UiSprites& sprites, engine::Ref<engine::RawImage>& field) {
-    engine::Object& card = MakeImage(window, name, Anchored({0.5f, 1}, {x, -375}, {380, 420}),
-                                     {.sprite = sprites.panel,
-                                      .color = palette::kCloud,
-                                      .type = engine::Image::Type::Sliced,
-                                      .pixelsPerUnit = 1.5f})
-                               .GetObject();
-    auto& picture =
-        MakeRect(card, "Picture", Anchored({0.5f, 1}, {0, -24}, {316, 316})).AddComponent<engine::RawImage>();
-    picture.texture = texture;
-    picture.raycastTarget = false;
-    field = &picture;
-    MakeLabel(card, "Caption", Anchored({0.5f, 0}, {0, 20}, {320, 62}),
-              {.text = caption, .fontSize = 50, .color = palette::kDeepTeal});
-}
-
 void BuildStars(engine::Object& window, const UiSprites& sprites, WinPopup& popup) {
     // Left, middle (larger, raised) and right, below the ribbon.
     constexpr std::array<glm::vec3, 3> kPlaces{{{-230, -250, 170}, {0, -220, 210}, {230, -250, 170}}};
@@ -59,8 +41,8 @@ WinPopup& BuildWinPopupLayout(engine::Object& canvas, const UiSprites& sprites,
     engine::Object& window = *frame.window;
     auto& popup = frame.root->AddComponent<WinPopup>();
     BuildStars(window, sprites, popup);
-    BuildPicture(window, "Before", -205, pictures.before, "Before", sprites, popup.m_before);
-    BuildPicture(window, "After", 205, pictures.after, "After", sprites, popup.m_after);
+    popup.m_before = &MakePictureCard(window, "Before", {-205, -375}, pictures.before, sprites);
+    popup.m_after = &MakePictureCard(window, "After", {205, -375}, pictures.after, sprites);
     engine::Image& badge = MakeImage(window, "Arrow", Anchored({0.5f, 1}, {0, -530}, {112, 112}),
                                      {.sprite = sprites.circle, .color = palette::kOrange});
     MakeImage(badge.GetObject(), "Icon", Centered({0, 0}, {80, 80}), {.sprite = sprites.arrow});
