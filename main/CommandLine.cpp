@@ -45,6 +45,8 @@ const char* UsageText() {
            "  --autoplay N           the bot plays N levels from the main menu, then quits\n"
            "  --gum-hit-mood-loss N  each gum hit lowers the patient's mood by N (of 150); below 10 the\n"
            "                         level is lost (default 0: never)\n"
+           "  --result-screens       a won level shows its before and after pictures, its reward and\n"
+           "                         the chest-room keys instead of the short win popup\n"
            "  --help                 this text\n";
 }
 
@@ -124,6 +126,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::map<std::string, bool*> flags{{"--headless", &o.headless},
                                              {"--offline", &o.offline},
                                              {"--fake-ads", &o.fakeAds},
+                                             {"--result-screens", &o.resultScreens},
                                              {"--help", &o.help}};
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -270,8 +270,11 @@ int RunGame(const Options& options, std::ostream& out) {
     out << "dentist: " << backend->Describe() << "\n";
     if (!StartScene(world)) return 1;
     // The scene load made the root and its configuration; nothing has read the tuning yet.
-    if (Tandor::ApplicationManager::isInitialized())
-        Tandor::ApplicationManager::config().game.gumHitMoodLoss = options.gumHitMoodLoss;
+    if (Tandor::ApplicationManager::isInitialized()) {
+        Tandor::GameConfig::GameSettings& game = Tandor::ApplicationManager::config().game;
+        game.gumHitMoodLoss = options.gumHitMoodLoss;
+        game.resultScreens = options.resultScreens;
+    }
 
     // The bot takes its own pictures (one per activity and win) instead of the timed ones.
     const bool timed = !options.screenshotDirectory.empty() && !plan.autoplay;

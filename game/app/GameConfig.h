@@ -54,6 +54,7 @@ public:
         float rareSkinMultiplier = 0;
         float epicSkinMultiplier = 0;
         std::int32_t gumHitMoodLoss = 0; // mood each counted gum hit takes; 0: a hit is a reaction only
+        bool resultScreens = false;      // a won level opens the result chain instead of the win popup
     };
 
     struct ShopConfig {

@@ -15,7 +15,7 @@ using Arguments = std::vector<std::string>;
 
 auto Fields(const Options& o) {
     return std::tie(o.headless, o.help, o.dataDirectory, o.frames, o.seed, o.clock, o.offline, o.language,
-                    o.screenshotDirectory, o.fakeAds, o.gumHitMoodLoss);
+                    o.screenshotDirectory, o.fakeAds, o.gumHitMoodLoss, o.resultScreens);
 }
 
 Options With(void (*change)(Options&)) {
@@ -55,6 +55,7 @@ TEST(CommandLineTest, GoodArgumentsGiveTheirOptions) {
         {{"--frames", "5", "--frames", "7"}, With([](Options& o) { o.frames = 7; })},
         {{"--gum-hit-mood-loss", "50"}, With([](Options& o) { o.gumHitMoodLoss = 50; })},
         {{"--gum-hit-mood-loss=0"}, Options{}},
+        {{"--result-screens"}, With([](Options& o) { o.resultScreens = true; })},
         {{"--headless", "--screenshot-dir", "/tmp/shots"}, With([](Options& o) {
              o.headless = true;
              o.screenshotDirectory = "/tmp/shots";
