@@ -64,6 +64,9 @@ void ACollectPopup::OnDestroy() {
 void ACollectPopup::OnEnable() {
     AUIPopup::OnEnable();
     m_coins = 0;
+    m_exitCoins = 0;
+    m_coinsInFlight = 0;
+    m_picturesInFlight = 0;
     m_waitingForReward = false;
     m_exiting = false;
     m_noThanksReveal.Kill();
@@ -194,6 +197,7 @@ engine::Coroutine ACollectPopup::X5Coins() {
 void ACollectPopup::BeginExit(std::int32_t coins) {
     if (m_exiting) return;
     m_exiting = true;
+    m_exitCoins = coins;
     m_waitingForReward = false;
     StopCoroutine(m_count);
     StartCoroutine(ExitPopup(coins));
@@ -224,7 +228,9 @@ void ACollectPopup::ShowBalanceBefore(std::int32_t coins) {
 
 void ACollectPopup::WinCoin(std::int32_t coins) {
     if (!m_coinsImagesSystem) return;
-    m_coinsImagesSystem->count(coins);
+    m_coinsInFlight = std::max(coins, 0);
+    m_picturesInFlight = std::min(m_coinsInFlight, kMaxFlyingCoins);
+    m_coinsImagesSystem->count(m_picturesInFlight);
     m_coinsImagesSystem->Play();
 }
 
@@ -253,13 +259,18 @@ void ACollectPopup::OpenChestRoomPanel() {
 void ACollectPopup::ReturnToMainMenu() {
     MainSceneUIManager* manager = UIManager();
     if (!manager) return;
-    if (GameManager* game = GameManager::Instance()) game->Restart(true);
+    if (GameManager* game = GameManager::Instance()) game->Restart(false);
     manager->OpenPanel<MainPanel>(true, false);
     manager->SetCurrentPanelAsRoot();
 }
 
 void ACollectPopup::UpdateCoinsDisplay() {
-    if (m_moneyDisplay) m_moneyDisplay->AddOneCoin();
+    if (m_picturesInFlight <= 0) return;
+    // Even shares, the remainder with the last ones, so the counter ends on the balance.
+    const std::int32_t share = m_coinsInFlight / m_picturesInFlight;
+    m_coinsInFlight -= share;
+    --m_picturesInFlight;
+    if (m_moneyDisplay) m_moneyDisplay->AddCoins(static_cast<std::uint64_t>(share));
 }
 
 } // namespace Tandor::Scene::MainScene::UI

@@ -38,6 +38,9 @@ public:
     static constexpr float kNoThanksFade = 1;        // of the fade to half opacity
     static constexpr float kCoinsFlyTime = 0.5f;     // seconds of the exit before the hide animation
     static constexpr float kHideSeconds = 1.25f;     // of the hide animation
+    // More flying pictures look the same and only cost frames: past this many, each one that
+    // arrives counts its share of the coins.
+    static constexpr std::int32_t kMaxFlyingCoins = 250;
 
     // Scene references, set by the content.
     engine::Ref<::Tandor::UI::PushButton> m_continueButton;
@@ -60,15 +63,16 @@ public:
     void UpdateSkinRarity(Skin::Rarity rarity); // the ribbon of a rare or an epic skin, or none
     void DisplayGoNextButton();                 // the continue button usable
     void DisplayGoNextButtonWithDelay();        // usable after 2.5 s, its label faded in to half opacity
-    void UpdateCoinsDisplay();                  // one arrived coin on the counter
+    void UpdateCoinsDisplay();                  // one arrived picture's coins on the counter
     void Continue();                            // exits with the reward, once
     void CollectRewardedButtonClicked();        // asks for the "collect_X5" video
     // Rewarded, while this showing waits for it and has not begun to exit: pays 4x the reward and
     // exits with 5x. Other events, and any event after the exit began, do nothing.
     void OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent);
-    void WinCoin(std::int32_t coins); // flies `coins` coins, one counter step each
+    void WinCoin(std::int32_t coins); // flies the coins, at most kMaxFlyingCoins pictures
 
     std::int32_t coins() const { return m_coins; } // the reward of this showing, 0 until known
+    std::int32_t exitCoins() const { return m_exitCoins; } // what the exit flies in, 0 before it
 
 protected:
     void OnCreate() override;
@@ -97,6 +101,9 @@ private:
 
     engine::Ref<engine::Animator> m_animator;
     std::int32_t m_coins = 0;
+    std::int32_t m_exitCoins = 0;
+    std::int32_t m_coinsInFlight = 0;    // not yet on the counter
+    std::int32_t m_picturesInFlight = 0; // carrying them
     bool m_waitingForReward = false; // a video was asked for during this showing
     bool m_exiting = false;
     engine::CoroutineId m_count;

@@ -10,6 +10,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
 #include "game/screens/CoinLabel.h"
+#include "game/screens/CollectPopupStars.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/WinPopup.h"
@@ -84,6 +85,11 @@ void GamePanel::OnEnable() {
     UpdateLevel(m_skinRarity);
     OnLevelStart();
     UpdateCoinsDisplay();
+    if (ResultScreens()) StartCoroutine(TakeScreenShot(1, false));
+}
+
+bool GamePanel::ResultScreens() {
+    return ApplicationManager::isInitialized() && ApplicationManager::config().game.resultScreens;
 }
 
 // ---- the level's display -------------------------------------------------------------------------
@@ -177,7 +183,7 @@ void GamePanel::OnNextToolButtonClicked() {
     if (GameManager* game = GameManager::Instance()) game->NextActivity();
 }
 
-void GamePanel::OnLevelEnd(bool win, float /*moneyMultiplier*/) {
+void GamePanel::OnLevelEnd(bool win, float moneyMultiplier) {
     if (m_topUI) m_topUI->alpha = 0;
     MainSceneUIManager* manager = UIManager();
     if (!win) {
@@ -188,6 +194,10 @@ void GamePanel::OnLevelEnd(bool win, float /*moneyMultiplier*/) {
     datas.chestRoomProgressionStep(datas.chestRoomProgressionStep() + 1);
     datas.dirty(true);
     ApplicationManager::SaveGameDatas();
+    if (ResultScreens()) {
+        StartCoroutine(TakeScreenShot(moneyMultiplier, true));
+        return;
+    }
     WinPopup* popup = manager ? manager->OpenPopup<WinPopup>() : nullptr;
     if (!popup) return;
     popup->Init(kWinPercentage);
@@ -207,7 +217,7 @@ void GamePanel::ReturnToMainMenu() {
 
 // ---- screen captures -----------------------------------------------------------------------------
 
-engine::Coroutine GamePanel::TakeScreenShot(float /*moneyMultiplier*/, bool after) {
+engine::Coroutine GamePanel::TakeScreenShot(float moneyMultiplier, bool after) {
     if (after) co_await engine::WaitForSeconds{0.2};
     co_await engine::WaitForEndOfFrame{};
 
@@ -240,11 +250,17 @@ engine::Coroutine GamePanel::TakeScreenShot(float /*moneyMultiplier*/, bool afte
     }
     capture->Apply();
 
-    if (after) {
-        m_ssAfter = capture; // the stars result popup that shows it is not part of the game yet
-    } else {
+    if (!after) {
         m_ssBefore = capture;
+        co_return;
     }
+    m_ssAfter = capture;
+    MainSceneUIManager* manager = UIManager();
+    CollectPopupStars* popup = manager ? manager->OpenPopup<CollectPopupStars>() : nullptr;
+    if (!popup) co_return;
+    popup->SetStar(m_activeStars, moneyMultiplier);
+    popup->UpdateSkinRarity(m_skinRarity);
+    popup->SetScreenShot(m_ssBefore, m_ssAfter);
 }
 
 } // namespace Tandor::Scene::MainScene::UI

@@ -3,8 +3,9 @@
 // the three stars with the crosses of lost ones, the coin count, the rare or epic client banner,
 // the miniature and the button that skips to the next activity. It follows the level run's events
 // from its creation to its destruction, hidden or not. At the end of a won level it opens
-// WinPopup, whose closing brings the main menu back with the next level; a lost level opens
-// LosePopup.
+// WinPopup, whose closing brings the main menu back with the next level; with the result screens
+// on, it pictures the teeth when it opens and again at the win, and the after picture opens the
+// stars result popup instead. A lost level opens LosePopup.
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Coroutine.h"
@@ -56,12 +57,13 @@ public:
     void OnActivityChange(Activity activity, Activity nextActivity); // the mission text and icon
     void OnNextToolButtonClicked();                                  // the next activity
     // Hides the top bar; a loss opens LosePopup, a win adds one chest-room step and opens WinPopup
-    // with 100 %.
+    // with 100 %, or with the result screens on takes the after picture.
     void OnLevelEnd(bool win, float moneyMultiplier);
     void ReturnToMainMenu();   // reloads the level; the main menu becomes the root panel
     void UpdateCoinsDisplay(); // the saved balance in short notation, with a bounce
     // A capture of the screen under the frame, centred and 50 canvas units below the middle, taken
-    // after the frame is drawn (0.2 s later for the after picture). Start it with StartCoroutine.
+    // after the frame is drawn (0.2 s later for the after picture). The after picture opens
+    // CollectPopupStars with the stars, the rarity and both pictures. Start it with StartCoroutine.
     engine::Coroutine TakeScreenShot(float moneyMultiplier, bool after);
     void DoFadeStar(engine::Image& star); // fades a star out with a punch
 
@@ -78,6 +80,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static bool ResultScreens(); // the configuration asks for the result chain after a win
     void SetNextToolButtonShown(bool shown);
 
     Skin::Rarity m_skinRarity = Skin::Rarity::COMMON;

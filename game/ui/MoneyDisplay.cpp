@@ -9,6 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/app/ApplicationManager.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace Tandor::Scene::MainScene::UI {
@@ -85,8 +87,8 @@ engine::Coroutine MoneyDisplay::CountUp() {
     }
 }
 
-void MoneyDisplay::AddOneCoin() {
-    ++m_actualValue;
+void MoneyDisplay::AddCoins(std::uint64_t count) {
+    m_actualValue += std::min(count, std::numeric_limits<std::uint64_t>::max() - m_actualValue);
     Show(m_actualValue);
     if (ApplicationManager::isInitialized() && ApplicationManager::datas().isVibrationActive())
         GetWorld().GetPlatform().GetHaptics().Play(engine::Haptics::Impact::Light);

@@ -1,7 +1,7 @@
 #pragma once
 // The animated coin counter of the reward screens. On a balance change it counts from the old to
 // the new balance in ten steps 0.1 s apart, with a bounce; or, set not autonomous, it is advanced
-// coin by coin with AddOneCoin() as the fly-out coins arrive. Numbers are plain decimal digits.
+// as the fly-out coins arrive, by one coin or by each arrival's share. Numbers are plain digits.
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
@@ -22,7 +22,8 @@ public:
     void OnCoinsDisplayInit(std::uint64_t oldValue, std::uint64_t newValue);   // shows one, no count
     void OnCoinsDisplayUpdate(std::uint64_t oldValue, std::uint64_t newValue); // counts while shown
     void OnCoinsChange(std::uint64_t oldValue, std::uint64_t newValue);        // the balance changed
-    void AddOneCoin(); // one more coin shown, with a light haptic when vibrations are on
+    void AddOneCoin() { AddCoins(1); }
+    void AddCoins(std::uint64_t count); // more coins shown, with a light haptic when vibrations are on
 
     std::uint64_t actualValue() const { return m_actualValue; } // the value shown
 

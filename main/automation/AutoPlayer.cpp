@@ -7,6 +7,8 @@
 #include "engine/serialization/NrbfString.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/ACollectPopup.h"
+#include "game/screens/AWinChestPopup.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
@@ -54,6 +56,20 @@ std::string Seconds(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", seconds);
     return text;
+}
+
+// A screen a won level leads through, with the button a player takes to go on without an offer.
+struct WinScreen {
+    const Tandor::UI::PushButton* moveOn = nullptr;
+    const char* picture = nullptr; // the name of its picture
+};
+
+WinScreen WinScreenOf(Tandor::UI::AUIPopup* popup) {
+    if (auto* win = dynamic_cast<Screens::WinPopup*>(popup)) return {win->closeButton(), "won"};
+    if (auto* result = dynamic_cast<Screens::ACollectPopup*>(popup))
+        return {result->m_continueButton.Get(), "won"};
+    if (auto* keys = dynamic_cast<Screens::AWinChestPopup*>(popup)) return {keys->m_continueButton.Get(), "keys"};
+    return {};
 }
 
 std::string Lowercase(std::string text) {
@@ -180,11 +196,6 @@ bool AutoPlayer::Step(std::string& error) {
         if (!OnMainMenu())
             return StillWaiting(m_settings.screenTimeLimit, "the main menu after the loss", error);
         SetPhase(Phase::Menu);
-        return true;
-    case Phase::Returning:
-        if (game->gameState() != GameManager::GameState::Menu)
-            return StillWaiting(m_settings.screenTimeLimit, "the main menu after the win", error);
-        NextLevel();
         return true;
     case Phase::Done:
         return true;
@@ -338,17 +349,24 @@ bool AutoPlayer::StepWon(std::string& error) {
         NextLevel();
         return true;
     }
-    std::string why = "the win popup is not open";
-    std::optional<glm::vec2> at;
-    if (auto* popup = dynamic_cast<Screens::WinPopup*>(ui->activePopup()); popup && popup->closeButton())
-        at = TapPoint(*m_host.world, *popup->closeButton(), why);
-    if (Ready(at)) {
-        Picture("won");
-        TapAt(*at);
-        SetPhase(Phase::Returning);
+    if (GameManager::Instance()->gameState() == GameManager::GameState::Menu && OnMainMenu()) {
+        NextLevel();
         return true;
     }
-    return StillWaiting(m_settings.screenTimeLimit, "the win popup's continue button (" + why + ")", error);
+    std::string why = "no screen after the win is open";
+    std::optional<glm::vec2> at;
+    const char* picture = nullptr;
+    if (const WinScreen screen = WinScreenOf(ui->activePopup()); screen.moveOn) {
+        at = TapPoint(*m_host.world, *screen.moveOn, why);
+        picture = screen.picture;
+    }
+    if (Ready(at)) {
+        Picture(picture);
+        TapAt(*at);
+        SetPhase(Phase::Won); // the next screen of the chain gets its own time
+        return true;
+    }
+    return StillWaiting(m_settings.screenTimeLimit, "a way on from the win (" + why + ")", error);
 }
 
 bool AutoPlayer::LoseLevel(std::string& error) {

@@ -1,9 +1,10 @@
 #pragma once
 // The bot: plays levels from the main menu as a player would. It presses start on the menu, plays
 // each activity with LevelPlayer, takes the next-tool button where a player would (the progress has
-// stalled past the point where the HUD offers it), continues through the win popup, restarts a
-// lost level through the lose popup (giving up after three losses in a row) and goes on until it
-// has won the levels it was asked for. Each finished activity and each won level prints a
+// stalled past the point where the HUD offers it), continues through the win popup or the result
+// and key popups (never taking their video offers) back to the main menu, restarts a lost level
+// through the lose popup (giving up after three losses in a row) and goes on until it has won the
+// levels it was asked for. Each finished activity and each won level prints a
 // progress line; with a screenshot directory it also saves a picture of each.
 // Without the menu screens (a scene with no UI manager) it starts and restarts levels through the
 // gameplay controller instead.
@@ -40,7 +41,7 @@ public:
     long long LevelsWon() const { return m_won; }
 
 private:
-    enum class Phase { Menu, Starting, Playing, Ending, Won, Returning, Lost, Retrying, Done };
+    enum class Phase { Menu, Starting, Playing, Ending, Won, Lost, Retrying, Done };
 
     bool Step(std::string& error); // acts for the coming frame; false: failed
     bool StepMenu(std::string& error);

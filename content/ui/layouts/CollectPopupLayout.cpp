@@ -78,12 +78,12 @@ CoinsImagesMovement& BuildFlyout(engine::Object& gold, const UiSprites& sprites,
 void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPictures& pictures,
                  ACollectPopup& popup) {
     engine::Object& window = *frame.window;
-    popup.m_beforeScreenShot = &MakePictureCard(window, "Before", {-205, -420}, pictures.before, sprites);
-    popup.m_afterScreenShot = &MakePictureCard(window, "After", {205, -420}, pictures.after, sprites);
+    popup.m_beforeScreenShot = &MakePictureCard(window, "Before", {-205, -365}, pictures.before, sprites);
+    popup.m_afterScreenShot = &MakePictureCard(window, "After", {205, -365}, pictures.after, sprites);
     BuildRibbon(window, "RareSkin", "RARE", palette::kRare, sprites, popup.m_rareSkin);
     BuildRibbon(window, "EpicSkin", "EPIC", palette::kEpic, sprites, popup.m_epicSkin);
 
-    engine::Object& gold = MakeImage(window, "Gold", Anchored({0.5f, 0}, {0, 430}, {470, 130}),
+    engine::Object& gold = MakeImage(window, "Gold", Anchored({0.5f, 0}, {0, 385}, {470, 130}),
                                      {.sprite = sprites.pill,
                                       .color = palette::kCloud,
                                       .type = engine::Image::Type::Sliced,
@@ -96,7 +96,7 @@ void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPicture
     popup.m_coinsImagesSystem = &BuildFlyout(gold, sprites, *popup.m_moneyDisplay);
 
     popup.m_collectRewardedButton =
-        &MakePushButton(window, "CollectX5", Anchored({0.5f, 0}, {0, 230}, {600, 180}), sprites,
+        &MakePushButton(window, "CollectX5", Anchored({0.5f, 0}, {0, 220}, {600, 170}), sprites,
                         {.color = palette::kEpic,
                          .label = "x5",
                          .fontSize = 84,

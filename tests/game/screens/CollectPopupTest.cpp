@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -128,6 +129,25 @@ TEST(CollectPopupTest, AZeroRewardShowsZeroAndFliesNoCoins) {
     w.ExpectLeftToTheKeyPopup();
 }
 
+TEST(CollectPopupTest, AHugeRewardFliesAFewPicturesAndTheCounterStillEndsOnTheBalance) {
+    CollectShown w;
+    constexpr std::uint64_t kRichBalance = 5'000'000'000;
+    w.Datas().coins(kRichBalance);
+    w.collectPopup->SetStar(3, 1e7f); // beyond what a 32-bit reward holds
+    w.StepSeconds(kCountEnd);
+    EXPECT_EQ(w.Shown(), "2147483647");
+    w.collectPopup->Continue();
+    std::size_t mostFlying = 0;
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        w.Step();
+        mostFlying = std::max(mostFlying, w.Flying());
+    }
+    EXPECT_GT(mostFlying, 0u);
+    EXPECT_LE(mostFlying, static_cast<std::size_t>(ACollectPopup::kMaxFlyingCoins));
+    EXPECT_EQ(w.Counter(), kRichBalance);
+    w.ExpectLeftToTheKeyPopup();
+}
+
 TEST(CollectPopupTest, AContinueBeforeTheCountEndsPaysThisShowingsAmount) {
     CollectShown w;
     w.collectPopup->SetStar(3, 1);
@@ -138,7 +158,7 @@ TEST(CollectPopupTest, AContinueBeforeTheCountEndsPaysThisShowingsAmount) {
     w.collectPopup->SetStar(0, 1);
     w.StepSeconds(0.3f);
     w.Click(w.Continue());
-    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), w.Reward(0)) << "not the previous showing's";
+    EXPECT_EQ(w.collectPopup->exitCoins(), w.Reward(0)) << "not the previous showing's";
     w.StepSeconds(kExitSeconds);
     EXPECT_EQ(w.Counter(), kBalance);
     w.ExpectLeftToTheKeyPopup();
@@ -153,7 +173,7 @@ TEST(CollectPopupTest, AGrantedVideoPaysFourTimesMoreAndTheCounterEndsOnFiveTime
     EXPECT_TRUE(w.Ads().Showing());
     w.StepSeconds(kAdSeconds);
     EXPECT_EQ(w.Datas().coins(), kBalance + 4 * static_cast<std::uint64_t>(reward));
-    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), 5 * reward);
+    EXPECT_EQ(w.collectPopup->exitCoins(), 5 * reward);
     w.StepSeconds(kExitSeconds);
     EXPECT_EQ(w.Shown(), std::to_string(5 * reward));
     EXPECT_EQ(w.Counter(), w.Datas().coins()) << "every flying coin has arrived";
@@ -167,7 +187,7 @@ TEST(CollectPopupTest, AVideoGrantedBeforeTheCountEndsPaysThisLevelsAmount) {
     w.collectPopup->CollectRewardedButtonClicked(); // no provider: the callback comes later
     w.collectPopup->OnRewardedFinished(RewardedVideoEvent::Rewarded);
     EXPECT_EQ(w.Datas().coins(), kBalance + 4 * static_cast<std::uint64_t>(w.Reward(1)));
-    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), 5 * w.Reward(1));
+    EXPECT_EQ(w.collectPopup->exitCoins(), 5 * w.Reward(1));
     w.StepSeconds(kExitSeconds);
     EXPECT_EQ(w.Counter(), w.Datas().coins());
 }
@@ -193,7 +213,7 @@ TEST(CollectPopupTest, TheBackKeyContinuesAndAVideoEndingAfterwardsPaysNothing) 
     w.Click(w.X5());
     engine::Input::Of(*w.world).PressBack(); // the player leaves while the video plays
     w.Step();
-    EXPECT_EQ(w.collectPopup->m_coinsImagesSystem->count(), w.Reward(2));
+    EXPECT_EQ(w.collectPopup->exitCoins(), w.Reward(2));
     w.StepSeconds(kAdSeconds);
     EXPECT_FALSE(w.Ads().Showing());
     EXPECT_EQ(w.Datas().coins(), kBalance);

@@ -20,6 +20,7 @@ using screens_test::ScreensOptions;
 using screens_test::ScreensWorld;
 using Tandor::Activity;
 using Tandor::GameManager;
+using Tandor::Scene::MainScene::UI::ACollectPopup;
 using Tandor::Scene::MainScene::UI::GamePanel;
 using Tandor::Scene::MainScene::UI::MainPanel;
 
@@ -250,6 +251,42 @@ TEST(GamePanelTest, AWonLevelEndsOnTheMainMenuAsRootWithTheNextLevelLoaded) {
     w.ui->OpenPopup(*w.winPopup);
     w.ui->ClosePopup(typeid(*w.winPopup));
     EXPECT_EQ(w.mainPanel->levelText->text, "Level 2");
+}
+
+// With the result screens on, a won level runs the chain of result popups: the stars popup shows
+// what the level paid, flies it into its counter, and the key popup leads back to the menu.
+TEST(GamePanelTest, WithResultScreensAWinGoesThroughTheStarsAndKeyPopupsToTheMenu) {
+    ScreensWorld w;
+    Tandor::ApplicationManager::config().game.resultScreens = true;
+    w.Click(*w.mainPanel->m_startButton);
+    w.Step();
+    EXPECT_NE(w.gamePanel->ssBefore(), nullptr) << "pictured as the HUD opens";
+    w.StepSeconds(1.5f); // won at once, announced 1.2 s later, pictured 0.2 s after that
+    ASSERT_EQ(w.ui->activePopup(), w.collectPopup);
+    EXPECT_FALSE(w.IsShown(*w.winPopup));
+    EXPECT_NE(w.gamePanel->ssAfter(), nullptr);
+    EXPECT_EQ(w.collectPopup->m_afterScreenShot->texture, w.gamePanel->ssAfter());
+    EXPECT_EQ(w.collectPopup->m_beforeScreenShot->texture, w.gamePanel->ssBefore());
+    constexpr std::uint64_t kPaid = 775; // three stars by the level, nothing by the popup
+    EXPECT_EQ(w.Datas().coins(), kPaid);
+
+    w.StepSeconds(ACollectPopup::kCountStartDelay + ACollectPopup::kCountSeconds + 0.1f);
+    EXPECT_EQ(w.collectPopup->activeStars(), 3);
+    EXPECT_EQ(w.collectPopup->m_goldRewardText->text, std::to_string(kPaid));
+    EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 1) << "the key step, saved within a second";
+    w.collectPopup->Continue();
+    w.StepSeconds(ACollectPopup::kCoinsFlyTime + ACollectPopup::kHideSeconds + 0.1f);
+    EXPECT_EQ(w.collectPopup->m_moneyDisplay->actualValue(), kPaid) << "the counter ends on the balance";
+    ASSERT_EQ(w.ui->activePopup(), w.winKeyPopup);
+
+    w.winKeyPopup->Continue();
+    w.Step();
+    EXPECT_FALSE(w.IsShown(*w.winKeyPopup));
+    EXPECT_EQ(w.ui->currentPanel(), w.mainPanel);
+    EXPECT_EQ(w.ui->rootPanel(), w.mainPanel);
+    EXPECT_EQ(w.mainPanel->levelText->text, "Level 2");
+    EXPECT_EQ(w.Datas().coins(), kPaid) << "no coin paid twice";
+    EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 1);
 }
 
 // ---- captures ------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gameplay/FXManager.h"
 #include "game/gameplay/Level.h"
@@ -288,6 +289,8 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     collectPopup->m_collectRewardedButton->m_adButton = true;
     collectPopup->m_rareSkin = &UiObject(collect, "RareSkin");
     collectPopup->m_epicSkin = &UiObject(collect, "EpicSkin");
+    collectPopup->m_beforeScreenShot = &UiObject(collect, "Before").AddComponent<engine::RawImage>();
+    collectPopup->m_afterScreenShot = &UiObject(collect, "After").AddComponent<engine::RawImage>();
     engine::Object& counter = UiObject(collect, "Coins", {0, 800});
     collectPopup->m_moneyDisplay = &counter.AddComponent<ui::MoneyDisplay>();
     collectPopup->m_moneyDisplay->m_moneyText = &Label(counter, "Label");
