@@ -5,7 +5,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
 #include "support/engine/ExpectedLogErrors.h"
-#include "support/main/DentistProcess.h"
+#include "support/main/ScriptRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,48 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-constexpr std::int64_t kClock = 1704196800; // 2024-01-02 12:00:00 UTC
-
 using testing_support::RunResult;
-
-class AutomationRun : public testing_support::DentistProcessTest {
-protected:
-    // Runs the executable headless on the test's data directory; `arguments` are quoted already.
-    RunResult Run(const std::string& arguments) const {
-        return RunExecutable("--headless --data-dir " + Quote(DataDir().string()) + " " + arguments);
-    }
-
-    // Runs `script` with --seed 1 and --clock, expecting a clean run; its dumps, one object a line,
-    // from --state-out.
-    std::vector<Json> RunScript(const std::string& script, const std::string& options = "") const {
-        const fs::path file = Temp() / "test.script", dumps = Temp() / "dumps.jsonl";
-        EXPECT_TRUE(engine::WriteFileAtomically(file, script));
-        fs::remove(dumps);
-        const RunResult run =
-            Run("--seed 1 --clock " + std::to_string(kClock) + " --script " + Quote(file.string()) +
-                " --state-out " + Quote(dumps.string()) + " " + options);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(run.err.find("error:"), std::string::npos) << run.err;
-        std::vector<Json> states;
-        std::istringstream lines(engine::ReadWholeFile(dumps).value_or(""));
-        for (std::string line; std::getline(lines, line);)
-            states.push_back(Json::parse(line));
-        return states;
-    }
-};
-
-// Script lines that clean the first level's two stained front teeth: the spray goes up to them
-// and sweeps across in five rows.
-std::string CleanFirstLevel() {
-    std::string lines = "drag 0.5 0.6 0.5 0.5 0.5\n";
-    for (const char* y : {"0.5", "0.47", "0.53", "0.485", "0.515"})
-        lines +=
-            std::string("drag 0.35 ") + y + " 0.65 " + y + " 0.7\ndrag 0.65 " + y + " 0.35 " + y + " 0.7\n";
-    return lines;
-}
-
-const char* kStart = "wait 1.5\nclick Start\nwait 2\n"; // the menu's cover is gone after a second
-
+using AutomationRun = testing_support::ScriptRunTest;
 using AutomationRunTest = AutomationRun;
 
 TEST_F(AutomationRunTest, AScriptPlaysFromTheMenuToAWonLevelAndBack) {
@@ -86,10 +46,6 @@ TEST_F(AutomationRunTest, AScriptPlaysFromTheMenuToAWonLevelAndBack) {
     EXPECT_EQ((*save)["coins"], states[1]["coins"]);
     EXPECT_EQ((*save)["chestRoomProgressionStep"], 1);
 }
-
-// Script lines that sweep the spray up and down over the gums, one counted hit a second.
-const char* kScrapeGums = "drag 0.5 0.6 0.5 0.75 1.5\ndrag 0.5 0.75 0.5 0.45 1.5\n"
-                          "drag 0.5 0.45 0.5 0.3 1.5\ndrag 0.5 0.3 0.5 0.75 1.5\n";
 
 TEST_F(AutomationRunTest, GumHitsCostMoodUntilTheLevelIsLostAndRestartBringsItBack) {
     const std::string script =
