@@ -50,6 +50,7 @@ void LosePopup::OnEnable() {
     m_revived = false;
     m_waitingForReward = false;
     const std::int32_t steps = ApplicationManager::datas().chestRoomProgressionStep();
+    if (m_noKeysHint) m_noKeysHint->SetActive(steps <= 0);
     if (steps <= 0) {
         if (m_continueButton) m_continueButton->GetObject().SetActive(false);
         DisplayRestartButton();

@@ -5,6 +5,7 @@
 // and the main menu becomes the root panel. Any other close (the back key) accepts the loss too:
 // the HUD under the popup has ended its level and ignores the back key.
 
+#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ public:
     engine::Ref<::Tandor::UI::PushButton> m_restartButton;
     engine::Ref<::Tandor::UI::PushButton> m_continueButton; // a rewarded-video button
     engine::Ref<engine::Text> m_restartText;
+    engine::Ref<engine::Object> m_noKeysHint; // shown in the revive's place when no steps were lost
 
     MainSceneUIManager* UIManager() const; // the manager, none if of another class
 

@@ -35,6 +35,12 @@ LosePopup& BuildLosePopupLayout(engine::Object& canvas, const UiSprites& sprites
                .fontSize = 42,
                .color = palette::kDeepTeal,
                .bold = false});
+    popup.m_noKeysHint = &MakeLabel(window, "Hint", Anchored({0.5f, 1}, {0, -740}, {800, 70}),
+                                    {.text = "Mind the gums next time!",
+                                     .fontSize = 46,
+                                     .color = palette::kDeepTeal,
+                                     .bold = false})
+                              .GetObject();
     // No shadow copy: the label alone fades in.
     popup.m_restartButton =
         &MakePushButton(window, "Restart", Anchored({0.5f, 0}, {0, 80}, {520, 150}), sprites,

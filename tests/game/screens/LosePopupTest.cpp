@@ -67,6 +67,7 @@ TEST(LosePopupTest, ALossOpensThePopupAndTakesTheStepsAwayAtOnce) {
         EXPECT_EQ(w.ui->activePopup(), w.losePopup);
         EXPECT_FLOAT_EQ(w.gamePanel->m_topUI->alpha, 0);
         EXPECT_EQ(w.Revive().GetObject().ActiveSelf(), c.reviveOffered);
+        EXPECT_EQ(w.losePopup->m_noKeysHint->ActiveSelf(), !c.reviveOffered) << "in the revive's place";
         EXPECT_EQ(w.Datas().chestRoomProgressionStep(), 0);
         EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0) << "written to the file, not only marked";
         if (!c.reviveOffered) {

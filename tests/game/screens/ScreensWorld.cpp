@@ -242,6 +242,7 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     losePopup->m_restartText = &Label(losePopup->m_restartButton->GetObject(), "Label");
     losePopup->m_continueButton = &Button(lose, "Revive", {0, -250});
     losePopup->m_continueButton->m_adButton = true;
+    losePopup->m_noKeysHint = &UiObject(lose, "Hint");
 
     engine::Object& key = Screen(canvas, "WinPopupKey");
     winKeyPopup = &key.AddComponent<ui::WinPopupKey>();
