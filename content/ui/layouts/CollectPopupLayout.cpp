@@ -48,9 +48,10 @@ void BuildRibbon(engine::Object& window, const char* name, const char* text, eng
     field = &ribbon;
 }
 
-// The balance at the top of the screen, counted coin by coin as the fly-out arrives.
+// The balance at the top of the screen, counted coin by coin as the fly-out arrives. It covers the
+// HUD's counter, with room to its left for every digit of the largest balance.
 MoneyDisplay& BuildCounter(engine::Object& root, const UiSprites& sprites) {
-    engine::Text& label = MakeCoinCounter(root, "Coins", Anchored({0.5f, 1}, {0, -80}, {420, 120}), sprites);
+    engine::Text& label = MakeCoinCounter(root, "Coins", Anchored({1, 1}, {-40, -40}, {620, 104}), sprites);
     auto& display = label.GetObject().Parent()->AddComponent<MoneyDisplay>();
     display.m_moneyText = &label;
     display.m_isAutonomousOnStart = false;
@@ -83,7 +84,7 @@ void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPicture
     BuildRibbon(window, "RareSkin", "RARE", palette::kRare, sprites, popup.m_rareSkin);
     BuildRibbon(window, "EpicSkin", "EPIC", palette::kEpic, sprites, popup.m_epicSkin);
 
-    engine::Object& gold = MakeImage(window, "Gold", Anchored({0.5f, 0}, {0, 385}, {470, 130}),
+    engine::Object& gold = MakeImage(window, "Gold", Anchored({0.5f, 0}, {0, 400}, {560, 130}),
                                      {.sprite = sprites.pill,
                                       .color = palette::kCloud,
                                       .type = engine::Image::Type::Sliced,
@@ -96,7 +97,7 @@ void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPicture
     popup.m_coinsImagesSystem = &BuildFlyout(gold, sprites, *popup.m_moneyDisplay);
 
     popup.m_collectRewardedButton =
-        &MakePushButton(window, "CollectX5", Anchored({0.5f, 0}, {0, 220}, {600, 170}), sprites,
+        &MakePushButton(window, "CollectX5", Anchored({0.5f, 0}, {0, 245}, {600, 170}), sprites,
                         {.color = palette::kEpic,
                          .label = "x5",
                          .fontSize = 84,
@@ -106,7 +107,7 @@ void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPicture
     popup.m_collectRewardedButton->m_adButton = true;
     // Plain text, no button face: the choice stays discreet.
     popup.m_continueButton =
-        &MakePushButton(window, "NoThanks", Anchored({0.5f, 0}, {0, 60}, {520, 130}), sprites,
+        &MakePushButton(window, "NoThanks", Anchored({0.5f, 0}, {0, 75}, {520, 150}), sprites,
                         {.color = palette::WithAlpha(palette::kWhite, 0),
                          .label = "No thanks",
                          .fontSize = 60,

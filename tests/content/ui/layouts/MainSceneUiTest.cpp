@@ -286,6 +286,19 @@ const ScreenCase kScreens[] = {
          popup->SetMood(1, 1);
          return popup;
      }},
+    {"LosePopup", [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LosePopup>(); }},
+    {"CollectPopupStars",
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<CollectPopupStars>();
+         popup->SetStar(3, 1);
+         return popup;
+     }},
+    {"CollectPopup",
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<CollectPopup>();
+         popup->SetMood(1, 1);
+         return popup;
+     }},
 };
 
 TEST_F(MainSceneUiTest, EveryShownButtonIsOnScreenLargeAndOnTop) {
@@ -344,7 +357,7 @@ TEST_F(MainSceneUiTest, TheLongestTextsStayReadable) {
 
 // A label's lines and extent as the engine lays it out in its rectangle: no more lines than the
 // rectangle holds at the label's font size (shrinking onto more lines is a wrap), its widest line
-// and its lines inside the rectangle, and the rectangle inside the label's button.
+// and its lines inside the rectangle, and a button's own label inside the button.
 void ExpectFitsItsRectangle(const engine::Text& label) {
     constexpr float kTolerance = 0.01f; // canvas units
     engine::World& world = label.GetWorld();
@@ -359,10 +372,12 @@ void ExpectFitsItsRectangle(const engine::Text& label) {
     EXPECT_LE(laidOut.x, rect.x + kTolerance) << "runs out of its rectangle's sides";
     EXPECT_LE(laidOut.y, rect.y + kTolerance) << "runs out of its rectangle's top or bottom";
     for (const engine::Object* up = label.GetObject().Parent(); up; up = up->Parent()) {
-        if (!up->GetComponent<PushButton>()) continue;
-        const engine::Rect button = up->GetComponent<engine::RectTransform>()->ScreenRect();
+        const PushButton* button = up->GetComponent<PushButton>();
+        if (!button) continue;
+        if (button->m_text.Get() != &label) break; // a caption that comes and goes with the button
+        const engine::Rect face = up->GetComponent<engine::RectTransform>()->ScreenRect();
         const engine::Rect own = label.GetObject().GetComponent<engine::RectTransform>()->ScreenRect();
-        EXPECT_EQ(own.Intersection(button), own) << "runs out of its button " << up->Name();
+        EXPECT_EQ(own.Intersection(face), own) << "runs out of its button " << up->Name();
         break;
     }
 }
@@ -430,6 +445,27 @@ const LabelScreen kLabelScreens[] = {
      [](MainSceneUIManager& m) -> engine::Component* {
          auto* popup = m.OpenPopup<WinPopupMoodBar>();
          popup->SetMood(1, 1e30f);
+         return popup;
+     }},
+    {"LosePopup", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LosePopup>(); }},
+    {"LosePopup with keys to revive", 180, // the opening pop and the restart label's fade
+     [](MainSceneUIManager& m) -> engine::Component* {
+         Tandor::ApplicationManager::datas().chestRoomProgressionStep(3);
+         return m.OpenPopup<LosePopup>();
+     }},
+    {"CollectPopupStars", 150, // the opening pop and the count, with the largest reward
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<CollectPopupStars>();
+         popup->SetStar(3, 1e30f);
+         popup->UpdateSkinRarity(Tandor::Skin::Rarity::EPIC);
+         return popup;
+     }},
+    {"CollectPopup", 150,
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<CollectPopup>();
+         popup->SetMood(1, 1e30f);
+         popup->UpdateSkinRarity(Tandor::Skin::Rarity::RARE);
          return popup;
      }},
     {"ProcessingPopup", kOpeningFrames,
