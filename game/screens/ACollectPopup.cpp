@@ -9,6 +9,7 @@
 #include "game/app/ads/AdsManagement.h"
 #include "game/gameplay/GameManager.h"
 #include "game/screens/MainPanel.h"
+#include "game/screens/WinPopupKey.h"
 #include "game/ui/ClassName.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
@@ -237,11 +238,10 @@ void ACollectPopup::WinCoin(std::int32_t coins) {
 void ACollectPopup::OpenWinPopupKey() {
     MainSceneUIManager* manager = UIManager();
     if (!manager) return;
-    for (const engine::Ref<::Tandor::UI::AUIPopup>& popup : manager->m_popups)
-        if (popup && ::Tandor::UI::ClassName(typeid(*popup)) == "WinPopupKey") {
-            manager->OpenPopup(*popup);
-            return;
-        }
+    if (WinPopupKey* keys = manager->GetPopup<WinPopupKey>()) {
+        manager->OpenPopup(*keys);
+        return;
+    }
     ReturnToMainMenu();
 }
 
@@ -249,7 +249,8 @@ void ACollectPopup::OpenChestRoomPanel() {
     MainSceneUIManager* manager = UIManager();
     if (!manager) return;
     for (const engine::Ref<::Tandor::UI::AUIPanel>& panel : manager->m_panels)
-        if (panel && ::Tandor::UI::ClassName(typeid(*panel)) == "ChestRoomPanel") {
+        if (const ::Tandor::UI::AUIPanel* shown = panel.Get();
+            shown && ::Tandor::UI::ClassName(typeid(*shown)) == "ChestRoomPanel") {
             manager->OpenPanel(*panel, true, false);
             return;
         }

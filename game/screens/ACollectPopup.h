@@ -87,7 +87,7 @@ protected:
     void StartCount(engine::Coroutine count);
     // Where the player goes once the popup has hidden.
     virtual void OpenNext() = 0;
-    // The next screens, found by class name among the registered ones; without one, the main menu
+    // The next screens, when registered; without one, the main menu
     // with the next level, as the root panel.
     void OpenWinPopupKey();
     void OpenChestRoomPanel(); // with history, not additive
