@@ -87,8 +87,7 @@ protected:
     void StartCount(engine::Coroutine count);
     // Where the player goes once the popup has hidden.
     virtual void OpenNext() = 0;
-    // The next screens, when registered; without one, the main menu
-    // with the next level, as the root panel.
+    // The next screens, when registered; without one, the main menu with the next level, as root.
     void OpenWinPopupKey();
     void OpenChestRoomPanel(); // with history, not additive
 
