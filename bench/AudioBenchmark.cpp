@@ -21,6 +21,7 @@ BENCHMARK(BM_MakeSound<content::MakeClickSound>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeSound<content::MakeWinJingle>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeSound<content::MakeSprayLoop>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MakeSound<content::MakeDrillLoop>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MakeSound<content::MakeMusicLoop>)->Unit(benchmark::kMillisecond);
 
 void BM_MixFrame(benchmark::State& state) {
     engine::Platform platform({});

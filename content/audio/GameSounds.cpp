@@ -33,6 +33,20 @@ void AddNote(std::vector<float>& out, double start, double frequency, double rin
     }
 }
 
+// A soft sustained tone with its octave, swelling in and out over `length`, added into `out`.
+void AddPad(std::vector<float>& out, double start, double frequency, double length, float level) {
+    constexpr double kSwell = 0.5;
+    SineOscillator tone(frequency), octave(2 * frequency);
+    const std::size_t first = Frames(start);
+    if (first >= out.size()) return;
+    const std::size_t count = std::min(Frames(length), out.size() - first);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = SecondsAt(i);
+        const float swell = FadeIn(t, kSwell) * (1 - FadeIn(t - (length - kSwell), kSwell));
+        out[first + i] += level * swell * (tone.Next() + 0.25f * octave.Next());
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const engine::AudioClip> MakeClickSound() {
@@ -114,6 +128,32 @@ std::shared_ptr<const engine::AudioClip> MakeDrillLoop() {
         s = (tone + 0.15f * whine.Next()) * (1 + 0.15f * shudder.Next());
     }
     NormalisePeak(samples, 0.35f);
+    return MakeClip(std::move(samples));
+}
+
+std::shared_ptr<const engine::AudioClip> MakeMusicLoop() {
+    // C, A minor, F and G, two seconds each: a pad that overlaps into the next chord and a slow
+    // arpeggio an octave up. What rings past the end is added onto the start, so the loop's end
+    // runs into its start as the bars run into each other.
+    constexpr double kBar = 2.0, kStep = kBar / 4;
+    constexpr double kChords[4][3] = {{261.63, 329.63, 392.00},
+                                      {220.00, 261.63, 329.63},
+                                      {174.61, 220.00, 261.63},
+                                      {196.00, 246.94, 293.66}};
+    constexpr int kArpeggio[4] = {0, 1, 2, 1};
+    const std::size_t length = Frames(kBar * 4);
+    std::vector<float> samples(length + Frames(kBar));
+    for (int bar = 0; bar < 4; ++bar) {
+        const double start = bar * kBar;
+        for (const double frequency : kChords[bar])
+            AddPad(samples, start, frequency, kBar + 0.5, 0.12f);
+        for (int step = 0; step < 4; ++step)
+            AddNote(samples, start + step * kStep, 2 * kChords[bar][kArpeggio[step]], 0.18, 0.22f);
+    }
+    for (std::size_t i = length; i < samples.size(); ++i)
+        samples[i - length] += samples[i];
+    samples.resize(length);
+    NormalisePeak(samples, 0.4f);
     return MakeClip(std::move(samples));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The game's sounds, synthesised at start-up (mono, 48 kHz, peaks below full scale). Each call
-// builds a new clip in well under a few milliseconds; build each once and share it.
+// builds a new clip in a few milliseconds; build each once and share it.
 
 #include "engine/audio/AudioClip.h"
 
@@ -13,5 +13,7 @@ std::shared_ptr<const engine::AudioClip> MakeWinJingle();  // a few bright risin
 std::shared_ptr<const engine::AudioClip> MakeSprayLoop();  // an airy hiss that loops seamlessly (spray tool)
 std::shared_ptr<const engine::AudioClip>
 MakeDrillLoop(); // a motor buzz with a whine that loops seamlessly (drill)
+std::shared_ptr<const engine::AudioClip>
+MakeMusicLoop(); // eight gentle seconds of pad and slow arpeggio that loop seamlessly (music)
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/scene/GameplayScene.h"
 
+#include "content/audio/SceneSounds.h"
 #include "content/scene/PaintCanvas.h"
 #include "content/scene/PatientBuilder.h"
 #include "content/scene/PatientSkinPicker.h"
@@ -67,6 +68,7 @@ void BuildGameplay(engine::Scene& scene) {
     SetPatient(game, patient, skins);
     controller.AddComponent<PatientSkinPicker>().m_gameManager = &game;
     BuildToolRig(scene, game);
+    BuildSceneSounds(scene, game);
 }
 
 } // namespace content

@@ -55,7 +55,8 @@ std::shared_ptr<const AnimatorController> MakeRigAnimator(const std::string& mov
              {{0.f, "SwitchWhenOutOfScreen"}, {kComeBack, "EndSwitch"}});
     auto leave = Clip(
         "End", kLeave, false,
-        withShakerAtRest({{mover, Property::LocalPosition, {{0.f, kRest}, {kLeave, outOfView}}}}, kLeave));
+        withShakerAtRest({{mover, Property::LocalPosition, {{0.f, kRest}, {kLeave, outOfView}}}}, kLeave),
+        {{kLeave, "SwitchWhenOutOfScreen"}}); // away for good: no tool is left where a wider view sees it
     // A few quick rolls and a bob, then a pause, so the new tool catches the eye without a blur.
     const Keys roll{{0.f, kRest},
                     {0.1f, {0.f, 0.f, 7.f}},

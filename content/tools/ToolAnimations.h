@@ -13,7 +13,8 @@ namespace content {
 
 // On the rig (with the ToolSelector beside it): "Switch" moves `mover` by `outOfView` and back,
 // calling "SwitchWhenOutOfScreen" when it is away and "EndSwitch" when it is back; trigger "End"
-// takes it away for good, and a "Switch" from there brings it straight back. While the bool "Shake"
+// takes it away for good and calls "SwitchWhenOutOfScreen" there, and a "Switch" from there brings
+// it straight back. While the bool "Shake"
 // holds, `shaker` rolls about its +Z (the tools' ray axis, so the aim stays put) and bobs.
 std::shared_ptr<const engine::AnimatorController>
 MakeRigAnimator(const std::string& mover, const std::string& shaker, glm::vec3 outOfView);

@@ -24,6 +24,10 @@ void AudioSource::Play() {
     AudioSystem::Of(GetWorld()).Track(*this);
 }
 
+void AudioSource::OnEnable() {
+    if (definition.playOnEnable) Play();
+}
+
 void AudioSource::Stop() {
     m_playing = false;
     m_position = 0;

@@ -20,6 +20,7 @@ public:
         float volume = 1;                      // 0..1, clamped when mixed
         bool loop = false;                     // start again at the end instead of stopping
         std::string mixerGroup = "Sfx"; // the mixer's exposed parameter that scales it ("Sfx", "Music")
+        bool playOnEnable = false;      // plays from the start each time it is enabled (music, ambience)
     };
 
     AudioSource() = default;
@@ -36,6 +37,7 @@ public:
     int PlayCount() const { return m_playCount; } // accepted Play() calls since creation
 
 protected:
+    void OnEnable() override;
     void OnDisable() override { Stop(); }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
-// The shared uniform random generator. Unseeded (random) by default; Seed() makes a run reproducible.
+// The shared uniform random generator. Unseeded (random) by default; Seed() makes a run reproducible,
+// with the same draws on every compiler and standard library (the reductions are our own).
 
 #include <glm/vec2.hpp>
 
@@ -21,6 +22,8 @@ public:
 
 private:
     Random();
+    std::uint32_t Draw32(); // 32 uniform bits
+
     std::mt19937_64 m_engine;
 };
 

@@ -161,6 +161,9 @@ void GameManager::ChangeActivity(Activity activity, Activity nextActivity) {
             if (tooth && tooth->HaveCutting()) tooth->StopBlinking();
 
     m_activity = activity;
+    // A drill that was working falls silent with its activity, not when its tool leaves the view.
+    for (const auto* drill : {&m_repairingSound, &m_cuttingSound})
+        if (engine::AudioSource* sound = drill->Get()) sound->Stop();
     if (activity != Activity::None)
         for (const auto& tooth : m_teeth)
             if (tooth) tooth->StopParticles();
@@ -226,11 +229,11 @@ void GameManager::OnUpdate() {
         break;
     case Activity::Repairing:
         UpdateDeforming(m_toolSelector ? m_toolSelector->RepairTool() : nullptr, kFillingRadius,
-                        m_repairingParticle.Get(), false);
+                        m_repairingParticle.Get(), m_repairingSound.Get(), false);
         break;
     case Activity::Cutting:
         UpdateDeforming(m_cuttingBurOrigin ? &m_cuttingBurOrigin->GetTransform() : nullptr, kCuttingRadius,
-                        m_cuttingParticle.Get(), true);
+                        m_cuttingParticle.Get(), m_cuttingSound.Get(), true);
         break;
     case Activity::Removing:
         CompletionStep([](const Teeth& t) { return t.HaveRemoving(); },
@@ -275,7 +278,8 @@ void GameManager::UpdateCleaning() {
 }
 
 void GameManager::UpdateDeforming(const engine::Transform* tool, float radius,
-                                  engine::ParticleSystem* particles, bool onlyWhileMoving) {
+                                  engine::ParticleSystem* particles, engine::AudioSource* sound,
+                                  bool onlyWhileMoving) {
     MoodUpdate();
     const Activity running = m_activity;
     if (running != Activity::Repairing && running != Activity::Cutting) return;
@@ -289,8 +293,10 @@ void GameManager::UpdateDeforming(const engine::Transform* tool, float radius,
         if (ApplicationManager::datas().isVibrationActive())
             GetWorld().GetPlatform().GetHaptics().Play(engine::Haptics::Impact::Light);
         if (particles && !particles->IsPlaying()) particles->Play();
-    } else if (particles && particles->IsPlaying()) {
-        particles->Stop();
+        if (sound && sound->IsActiveAndEnabled() && !sound->IsPlaying()) sound->Play();
+    } else {
+        if (particles && particles->IsPlaying()) particles->Stop();
+        if (sound) sound->Stop();
     }
     if (onlyWhileMoving && !IsMoving()) return;
     if (filling)
@@ -331,6 +337,7 @@ void GameManager::LevelEnd(bool win) {
         m_screenShotCamera->Render();
     }
     if (m_winParticles) m_winParticles->Play();
+    if (m_winSound && m_winSound->IsActiveAndEnabled()) m_winSound->Play();
     m_skinPicked = false;
     GameDatas& datas = ApplicationManager::datas();
     datas.level(datas.level() + 1);

@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/LookAtConstraint.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/Singleton.h"
 #include "engine/graphics/Camera.h"
@@ -67,6 +68,9 @@ public:
     engine::Ref<engine::MeshRenderer> m_characterEyeR;
     engine::Ref<TexturePainter> m_texturePainter;
     engine::Ref<engine::ParticleSystem> m_winParticles;      // optional
+    engine::Ref<engine::AudioSource> m_winSound;             // optional
+    engine::Ref<engine::AudioSource> m_repairingSound;       // optional: a loop while the filling works
+    engine::Ref<engine::AudioSource> m_cuttingSound;         // optional: a loop while the cutter works
     std::vector<engine::Ref<engine::Object>> m_teethParents; // the tooth slots, in slot order
 
     static inline engine::Event<Activity, Activity> OnActivityChange; // activity, the one after it
@@ -123,8 +127,9 @@ private:
     Level& ChooseLevel();
     void CloseOpenTooth(Activity ending);
     void UpdateCleaning();
+    // The effect and the sound run while the tool deforms a tooth.
     void UpdateDeforming(const engine::Transform* tool, float radius, engine::ParticleSystem* particles,
-                         bool onlyWhileMoving);
+                         engine::AudioSource* sound, bool onlyWhileMoving);
     void UpdateEngraving();
     // Averages `value` over the teeth that have the work, sends the progress and ends by the threshold.
     template <class HasWork, class Value, class Ends>

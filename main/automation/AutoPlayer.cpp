@@ -183,6 +183,10 @@ bool AutoPlayer::Step(std::string& error) {
         if (const auto won = m_watch.LevelEnd()) {
             if (!*won) return LoseLevel(error);
             m_losses = 0;
+            // The win popup pays its stars after the reward: report once that payment is saved too,
+            // so the line's balance and saved record agree.
+            if (Tandor::ApplicationManager::timeBeforeSave() > 0)
+                return StillWaiting(kEndWait, "the win to be saved", error);
             if (!FinishLevel(error)) return false;
             SetPhase(Phase::Won);
             return true;
@@ -323,7 +327,7 @@ bool AutoPlayer::FinishLevel(std::string& error) {
           << datas.coins() << " coins";
     const std::filesystem::path& directory = m_host.world->GetPlatform().DataDirectory();
     if (!directory.empty()) {
-        // The win is saved within a second; a player who quits now finds it on the next launch.
+        // What a player who quits now finds on the next launch.
         std::string why;
         const auto bytes = engine::ReadWholeFile(Tandor::SavedDatas::Path(directory), &why);
         const auto json = bytes ? engine::DecodeNrbfString(*bytes) : std::nullopt;

@@ -57,6 +57,11 @@ TEST_F(AutoPlayerTest, PlaysThroughTheScreensAndReportsEachActivityAndLevel) {
                              R"(level 1 won in \d+ frames: 3 stars, \d+ coins; saved level 2, \d+ coins\n)",
                              R"(level 2 repairing \d+% in \d+ frames\n)", R"(level 2 won in \d+ frames: )"})
         EXPECT_TRUE(std::regex_search(lines, std::regex(line))) << line << " in\n" << lines;
+    const std::regex won(R"(won in \d+ frames: \d stars, (\d+) coins; saved level \d+, (\d+) coins)");
+    int wins = 0;
+    for (std::sregex_iterator it(lines.begin(), lines.end(), won), end; it != end; ++it, ++wins)
+        EXPECT_EQ((*it)[1], (*it)[2]) << "the balance is the one saved: " << it->str();
+    EXPECT_EQ(wins, 2) << lines;
 }
 
 TEST_F(AutoPlayerTest, ALevelNotWonInTimeFailsWithWhatIsLeft) {

@@ -5,6 +5,7 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <string>
@@ -15,10 +16,15 @@ namespace {
 
 constexpr std::size_t kFrameBytes = sizeof(float) * AudioSystem::kChannels;
 
+// ALSA writes its own complaints (no card, no "default" device) straight to the terminal, a dozen
+// lines at every start on a machine without sound; our one warning below says it all.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 SdlAudioOutput::SdlAudioOutput(World& world) : m_world(world) {
     AudioSystem::Of(m_world); // the mix runs from now on, heard or not
+    snd_lib_error_set_handler(IgnoreAlsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("SdlAudioOutput: no audio (") + SDL_GetError() + "); the game runs silent");
         return;

@@ -27,6 +27,7 @@ const Sound kSounds[] = {
     {"win jingle", content::MakeWinJingle, 0.5f, 2.f, false},
     {"spray loop", content::MakeSprayLoop, 0.25f, 2.f, true},
     {"drill loop", content::MakeDrillLoop, 0.25f, 2.f, true},
+    {"music loop", content::MakeMusicLoop, 4.f, 12.f, true},
 };
 
 float LargestStep(const std::vector<float>& s) {

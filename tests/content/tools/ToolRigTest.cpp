@@ -1,8 +1,11 @@
 // The tool rig as the main scene builds it: every reference the controller, the selector and the
-// tools' states rely on is set, each activity's tool comes into view after the switch, and from
-// within the controller's limits every tool's ray reaches every tooth of the mouth.
+// tools' states rely on is set, each activity's tool comes into view after the switch and leaves it
+// for good when the level is won, and from within the controller's limits every tool's ray reaches
+// every tooth of the mouth.
 #include "engine/animation/Animator.h"
 #include "engine/core/Object.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/GameManager.h"
@@ -136,6 +139,51 @@ TEST_F(ToolRigTest, EachActivityShowsItsToolOnceTheSwitchHasBroughtItBack) {
     }
     Selector().ChangeTool(Activity::None);
     EXPECT_TRUE(Shown().empty());
+}
+
+// Whether any mesh of `tool` lies, even in part, inside what `camera` shows on a screen of `size`.
+bool InView(const engine::Object& tool, const engine::Camera& camera, glm::vec2 size) {
+    if (!tool.ActiveInHierarchy()) return false;
+    for (const auto* filter : tool.GetComponentsInChildren<engine::MeshFilter>()) {
+        if (!filter->sharedMesh) continue;
+        const engine::Bounds box =
+            filter->sharedMesh->GetBounds().Transformed(filter->GetObject().GetTransform().LocalToWorld());
+        glm::vec2 low(INFINITY), high(-INFINITY);
+        bool inFront = false;
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 world((corner & 1 ? box.max : box.min).x, (corner & 2 ? box.max : box.min).y,
+                                  (corner & 4 ? box.max : box.min).z);
+            const glm::vec3 screen = camera.WorldToScreenPoint(world, size.x, size.y);
+            inFront = inFront || screen.z > 0;
+            low = glm::min(low, glm::vec2(screen));
+            high = glm::max(high, glm::vec2(screen));
+        }
+        if (inFront && high.x > 0 && high.y > 0 && low.x < size.x && low.y < size.y) return true;
+    }
+    return false;
+}
+
+TEST_F(ToolRigTest, AfterAWonLevelTheMainMenuShowsNoTool) {
+    GameManager& game = Game();
+    game.StartGame();
+    w.Step(60); // the first tool is in view
+    const engine::Camera* camera = engine::Camera::Main(*w.world);
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 size = camera->PixelSize();
+    std::vector<std::string> seen;
+    for (engine::Object* tool : Tools())
+        if (InView(*tool, *camera, size)) seen.push_back(tool->Name());
+    EXPECT_EQ(seen.size(), 1u) << "the check sees a tool in play";
+
+    while (game.gameState() == GameManager::GameState::Game)
+        game.NextActivity();
+    w.Step(120); // the rig's exit, then the win announced
+    game.Restart(false);
+    w.Step(60);
+    camera = engine::Camera::Main(*w.world);
+    ASSERT_NE(camera, nullptr);
+    for (const engine::Object* tool : Tools())
+        EXPECT_FALSE(InView(*tool, *camera, size)) << tool->Name() << " shows over the main menu";
 }
 
 // Points the rig, as its controller could, so that its ray axis runs through `target`: the axis goes

@@ -127,6 +127,20 @@ TEST_F(AudioSourceTest, PlayIsRefusedWithAWarningWhereItCannotBeHeard) {
     }
 }
 
+TEST_F(AudioSourceTest, PlayOnEnableStartsFromTheBeginningEachTimeItIsShown) {
+    AudioSource& source =
+        a.AddSource({.clip = ConstantClip(0.5f, 48000), .loop = true, .playOnEnable = true});
+    EXPECT_TRUE(source.IsPlaying()) << "enabled at creation";
+    a.w.Step(30);
+    EXPECT_GT(source.PlaybackTime(), 0.4f);
+    source.GetObject().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+    source.GetObject().SetActive(true);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(source.PlaybackTime(), 0.f);
+    EXPECT_EQ(source.PlayCount(), 2);
+}
+
 TEST_F(AudioSourceTest, AClipDroppedWhilePlayingStopsTheSource) {
     AudioSource& source = a.AddSource({.clip = ConstantClip(0.5f, 1000)});
     source.Play();

@@ -1,10 +1,13 @@
-// The SDL audio output: without a device it says so once and the game carries on silently on game
-// time; with one, the queue never grows past its short bound, however fast frames come.
+// The SDL audio output: without a device it says so once (ALSA itself says nothing) and the game
+// carries on silently on game time; with one, the queue never grows past its short bound, however
+// fast frames come.
 #include "engine/backends/sdl/SdlAudioOutput.h"
 #include "AudioWorld.h"
 #include "support/engine/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -26,6 +29,18 @@ protected:
     ScopedEnvironment environment{"SDL_AUDIODRIVER"};
     AudioWorld a;
 };
+
+TEST_F(SdlAudioOutputTest, ALSAWithoutASoundCardPrintsNoLinesOfItsOwn) {
+    ScopedEnvironment::Set("SDL_AUDIODRIVER", "alsa");
+    testing::internal::CaptureStderr();
+    {
+        SdlAudioOutput output(a.world);
+        RunFrames(output, 2);
+    }
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    EXPECT_LE(a.logged.size(), 1u) << "one line of our own at most";
+}
 
 TEST_F(SdlAudioOutputTest, WithoutADeviceItSaysSoOnceAndTheGameRunsSilently) {
     ScopedEnvironment::Set("SDL_AUDIODRIVER", "no-such-driver");
