@@ -1,5 +1,6 @@
 #include "engine/platform/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -91,7 +92,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& requested) {
     const std::filesystem::path path = WriteTarget(requested);
     const std::string prefix = TemporaryPrefix(path);
     std::error_code failure;
-    std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(), failure);
+    std::filesystem::directory_iterator entries(path.parent_path().empty() ? "." : path.parent_path(),
+                                                failure);
     for (; !failure && entries != std::filesystem::directory_iterator(); entries.increment(failure)) {
         const std::string name = entries->path().filename().string();
         if (name.size() != prefix.size() + kTemporaryRandomLength || !name.starts_with(prefix)) continue;
@@ -127,31 +129,36 @@ FileContents ReadRegularFile(const std::filesystem::path& path, std::size_t maxB
     struct stat info {};
     FileContents contents;
     if (::fstat(fd, &info) != 0) {
-        contents = Refuse(ReadStatus::Failed, "cannot examine " + path.string() + ": " + std::strerror(errno));
+        contents =
+            Refuse(ReadStatus::Failed, "cannot examine " + path.string() + ": " + std::strerror(errno));
     } else if (!S_ISREG(info.st_mode)) {
         contents = Refuse(ReadStatus::Refused, path.string() + " is not a regular file");
     } else if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
         contents = Refuse(ReadStatus::TooLarge, path.string() + " is " + std::to_string(info.st_size) +
                                                     " bytes, more than " + std::to_string(maxBytes));
     } else {
-        // One byte past the limit tells a file that grew since fstat.
+        // One byte past the size fstat gave tells a file that grew since; it is read on to the limit.
         contents.status = ReadStatus::Read;
-        contents.bytes.resize(maxBytes + 1);
+        contents.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
         std::size_t size = 0;
         while (size < contents.bytes.size()) {
             const ssize_t got = ::read(fd, contents.bytes.data() + size, contents.bytes.size() - size);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
-                contents = Refuse(ReadStatus::Failed, "cannot read " + path.string() + ": " + std::strerror(errno));
+                contents =
+                    Refuse(ReadStatus::Failed, "cannot read " + path.string() + ": " + std::strerror(errno));
                 break;
             }
             if (got == 0) break;
             size += static_cast<std::size_t>(got);
+            if (size == contents.bytes.size() && size <= maxBytes)
+                contents.bytes.resize(std::min(2 * size, maxBytes + 1));
         }
         if (contents.status == ReadStatus::Read) {
             contents.bytes.resize(size);
             if (size > maxBytes)
-                contents = Refuse(ReadStatus::TooLarge, path.string() + " is more than " + std::to_string(maxBytes) + " bytes");
+                contents = Refuse(ReadStatus::TooLarge,
+                                  path.string() + " is more than " + std::to_string(maxBytes) + " bytes");
         }
     }
     ::close(fd);

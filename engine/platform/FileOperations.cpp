@@ -29,8 +29,8 @@ std::optional<std::filesystem::path> PlaceAside(const std::filesystem::path& pat
         if (!failure) return aside;
         if (failure != std::errc::file_exists) {
             if (error)
-                *error = std::string("cannot ") + verb + " " + path.string() + " to " + aside.string() + ": " +
-                         failure.message();
+                *error = std::string("cannot ") + verb + " " + path.string() + " to " + aside.string() +
+                         ": " + failure.message();
             return std::nullopt;
         }
     }
@@ -53,7 +53,8 @@ std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& 
                                                    std::string* error) {
     return PlaceAside(path, suffix, "rename", error, [&](const std::filesystem::path& aside) {
         // renameat2's no-replace makes taking the name and moving one step, where the file system has it.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return std::error_code();
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return std::error_code();
         if (errno != EINVAL) return LastError();
         std::error_code failure;
         if (std::filesystem::exists(aside, failure)) return std::make_error_code(std::errc::file_exists);

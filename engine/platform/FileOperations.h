@@ -36,12 +36,12 @@ public:
     virtual bool Write(const std::filesystem::path& path, std::string_view data, std::string* error) const {
         return WriteFileAtomically(path, data, error);
     }
-    virtual std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                                           std::string_view suffix, std::string* error) const {
+    virtual std::optional<std::filesystem::path>
+    MoveAside(const std::filesystem::path& path, std::string_view suffix, std::string* error) const {
         return MoveFileAside(path, suffix, error);
     }
-    virtual std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path,
-                                                           std::string_view suffix, std::string* error) const {
+    virtual std::optional<std::filesystem::path>
+    CopyAside(const std::filesystem::path& path, std::string_view suffix, std::string* error) const {
         return CopyFileAside(path, suffix, error);
     }
 };

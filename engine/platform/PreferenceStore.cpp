@@ -40,8 +40,8 @@ Number Saturated(const nlohmann::json& value) {
     constexpr auto lowest = std::numeric_limits<Number>::lowest();
     constexpr auto highest = std::numeric_limits<Number>::max();
     if constexpr (std::is_floating_point_v<Number>) {
-        return static_cast<Number>(std::clamp(value.get<double>(), static_cast<double>(lowest),
-                                              static_cast<double>(highest)));
+        return static_cast<Number>(
+            std::clamp(value.get<double>(), static_cast<double>(lowest), static_cast<double>(highest)));
     } else if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
         return number > static_cast<std::uint64_t>(highest) ? highest : static_cast<Number>(number);
@@ -71,7 +71,8 @@ PreferenceStore::PreferenceStore(std::filesystem::path file)
     if (contents.status == ReadStatus::Missing) return;
     if (contents.status == ReadStatus::Refused) {
         m_keepOff = true;
-        Log::Error("preferences cannot be read (" + contents.error + "); settings will not be saved over them");
+        Log::Error("preferences cannot be read (" + contents.error +
+                   "); settings will not be saved over them");
         return;
     }
     std::string error = std::move(contents.error);
@@ -128,7 +129,8 @@ void PreferenceStore::DeleteKey(const std::string& key) {
 bool PreferenceStore::Save() {
     if (!m_changed || m_file.empty() || m_keepOff) return true;
     std::string error;
-    const std::string text = m_values->json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string text =
+        m_values->json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (!WriteFileAtomically(m_file, text, &error)) {
         if (!m_failing) Log::Error("cannot save preferences: " + error);
         m_failing = true;

@@ -33,7 +33,8 @@ void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> cloud) {
         m_savedDatas = SavedDatas{};
         m_savedDatas.UpdateSaveDatas(common, rare, epic);
     } else {
-        SavedDatas::Loaded loaded = SavedDatas::Load(m_dataDirectory, common, rare, epic, engine::FileOperations());
+        SavedDatas::Loaded loaded =
+            SavedDatas::Load(m_dataDirectory, common, rare, epic, engine::FileOperations());
         m_savedDatas = std::move(loaded.datas);
         m_keepOff = loaded.keepOff;
         m_saveFailed = loaded.writeFailed;

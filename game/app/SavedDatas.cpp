@@ -1,9 +1,9 @@
 #include "game/app/SavedDatas.h"
 
 #include "engine/core/Log.h"
+#include "engine/math/SaturatingCast.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileOperations.h"
-#include "engine/math/SaturatingCast.h"
 #include "engine/serialization/JsonNesting.h"
 #include "engine/serialization/NrbfString.h"
 
@@ -173,7 +173,8 @@ std::optional<Json> ParseObject(std::string_view json, std::string* error) {
 // Says what became of the file at `path`: kept at `aside`, or why it could not be.
 void LogAside(const std::filesystem::path& path, const std::string& reason,
               const std::optional<std::filesystem::path>& aside, const std::string& error, const char* what) {
-    const std::string outcome = aside ? std::string(what) + " " + aside->string() : "could not keep it: " + error;
+    const std::string outcome =
+        aside ? std::string(what) + " " + aside->string() : "could not keep it: " + error;
     engine::Log::Warning("save file " + path.string() + " " + reason + "; " + outcome);
 }
 
@@ -240,7 +241,8 @@ SavedDatas::Loaded SavedDatas::Load(const std::filesystem::path& dataDirectory, 
     bool mended = false;
     if (contents.status == engine::ReadStatus::Refused) {
         loaded.keepOff = true;
-        engine::Log::Error("the save file cannot be read (" + reason + "); progress will not be saved over it");
+        engine::Log::Error("the save file cannot be read (" + reason +
+                           "); progress will not be saved over it");
     } else if (contents.status != engine::ReadStatus::Missing) {
         if (!json || !CopyJsonMembers(*json, loaded.datas, &reason, &mended)) {
             std::string error;

@@ -325,7 +325,8 @@ bool AutoPlayer::FinishLevel(std::string& error) {
                     (why.empty() ? "" : ": " + why);
             return false;
         }
-        m_out << "; saved level " << static_cast<std::int64_t>(saved.level) + 1 << ", " << saved.coins << " coins";
+        m_out << "; saved level " << static_cast<std::int64_t>(saved.level) + 1 << ", " << saved.coins
+              << " coins";
     }
     m_out << "\n";
     m_out.flush();

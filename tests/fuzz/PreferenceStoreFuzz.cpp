@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string pattern = (std::filesystem::temp_directory_path() / "preference-fuzz-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     const std::filesystem::path directory(pattern), file = directory / "preferences.json";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         engine::PreferenceStore store(file);
         const int flag = store.GetInt("soundActive", 1);

@@ -16,7 +16,8 @@ void CheckRecord(std::string_view json) {
     const std::string written = read.ToJson();
     Tandor::SavedDatas again;
     bool mended = true;
-    if (!Tandor::SavedDatas::CopyJsonMembers(written, again, nullptr, &mended) || mended || again != read) std::abort();
+    if (!Tandor::SavedDatas::CopyJsonMembers(written, again, nullptr, &mended) || mended || again != read)
+        std::abort();
     if (engine::DecodeNrbfString(engine::EncodeNrbfString(written)) != written) std::abort();
 }
 

@@ -24,7 +24,8 @@ using testing_support::RunResult;
 class HostileDataRunTest : public testing_support::DentistProcessTest {
 protected:
     RunResult RunGame(const fs::path& dataDir, const std::string& extra = "") const {
-        return RunExecutable("--headless --data-dir " + Quote(dataDir.string()) + " " + (extra.empty() ? "--frames 60" : extra));
+        return RunExecutable("--headless --data-dir " + Quote(dataDir.string()) + " " +
+                             (extra.empty() ? "--frames 60" : extra));
     }
     void WriteData(const char* name, const std::string& bytes) const {
         fs::create_directories(DataDir());
@@ -38,15 +39,15 @@ TEST_F(HostileDataRunTest, HostileSaveStartsAndQuitsCleanly) {
         std::string json;
         std::function<void(const Json&)> check;
     } cases[] = {
-        {"number beyond double", R"({"coins":1e400})",
-         [](const Json& save) { EXPECT_EQ(save["coins"], 0); }},
+        {"number beyond double", R"({"coins":1e400})", [](const Json& save) { EXPECT_EQ(save["coins"], 0); }},
         {"counters at their limits",
          R"({"level":2147483647,"chestRoomProgressionStep":2147483647,"sessionCount":4294967295})",
          [](const Json& save) {
              EXPECT_EQ(save["level"], 2147483647) << "kept while nothing changes it";
              EXPECT_EQ(save["sessionCount"], 4294967295u) << "saturated, not wrapped to 0";
          }},
-        {"negative level", R"({"level":-5,"coins":7})", [](const Json& save) { EXPECT_EQ(save["coins"], 7); }},
+        {"negative level", R"({"level":-5,"coins":7})",
+         [](const Json& save) { EXPECT_EQ(save["coins"], 7); }},
         {"endless diamonds", R"({"diamonds":")" + std::string(1'000'000, '7') + "\"}",
          [](const Json& save) { EXPECT_EQ(save["diamonds"], std::string(64, '9')); }},
     };
@@ -110,7 +111,8 @@ TEST_F(HostileDataRunTest, UnwritableDataDirectoryIsSaidOnceAndFailsTheRun) {
     EXPECT_NE(run.out.find("the progress could not be saved"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("quit cleanly"), std::string::npos) << run.out;
     std::size_t errors = 0;
-    for (std::size_t at = run.err.find("error: "); at != std::string::npos; at = run.err.find("error: ", at + 1))
+    for (std::size_t at = run.err.find("error: "); at != std::string::npos;
+         at = run.err.find("error: ", at + 1))
         ++errors;
     EXPECT_EQ(errors, 1u) << run.err;
 }

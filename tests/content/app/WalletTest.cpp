@@ -262,7 +262,8 @@ TEST_F(WalletTest, LevelAndChestStepStayWhereOneMoreStillFits) {
 TEST_F(WalletTest, FailingSavesAreSaidOnceUntilOneSucceeds) {
     fs::create_directories(w.SavePath() / "occupied"); // a directory in the file's place
     int errors = 0;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    engine::Log::SetSink(
+        [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
     {
         testing_support::ExpectedLogErrors expected{"cannot save the player's progress"};
         for (int save = 0; save < 3; ++save) {

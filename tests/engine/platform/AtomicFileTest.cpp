@@ -21,7 +21,8 @@ protected:
         return file;
     }
     std::size_t EntryCount() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()));
     }
 
     testing_support::TempDirectory temp;
@@ -52,7 +53,8 @@ TEST_F(AtomicFileTest, ReadRefusesWhatIsNoSaveOfOurs) {
         const engine::FileContents contents = engine::ReadRegularFile(temp.Path() / refused.name, 5);
         EXPECT_EQ(contents.status, refused.status) << refused.name;
         EXPECT_TRUE(contents.bytes.empty()) << refused.name;
-        EXPECT_NE(contents.error.find(refused.reason), std::string::npos) << refused.name << ": " << contents.error;
+        EXPECT_NE(contents.error.find(refused.reason), std::string::npos)
+            << refused.name << ": " << contents.error;
     }
 }
 

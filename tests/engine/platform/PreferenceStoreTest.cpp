@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 class PreferenceStoreTest : public testing::Test {
 protected:
     fs::path File() const { return temp.Path() / "preferences.json"; }
-    void Write(const fs::path& path, const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+    void Write(const fs::path& path, const std::string& text) const {
+        std::ofstream(path, std::ios::binary) << text;
+    }
     std::string Read(const fs::path& path) const { return engine::ReadWholeFile(path).value_or("<none>"); }
 
     testing_support::TempDirectory temp;
@@ -73,7 +75,8 @@ TEST_F(PreferenceStoreTest, FileNotOursToReadIsNeverSavedOver) {
 TEST_F(PreferenceStoreTest, FailingSavesAreSaidOnce) {
     engine::PreferenceStore store(temp.Path() / "gone" / "preferences.json"); // no folder to write in
     int errors = 0;
-    engine::Log::SetSink([&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    engine::Log::SetSink(
+        [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
     {
         testing_support::ExpectedLogErrors expected{"cannot save preferences"};
         for (int save = 0; save < 3; ++save) {

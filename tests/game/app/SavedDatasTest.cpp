@@ -144,15 +144,54 @@ TEST_F(SavedDatasMembersTest, NumberOutOfRangeIsMendedToTheNearestValue) {
         SavedDatas expected;
     } cases[] = {
         {R"({"coins":-1})", SavedDatas{}},
-        {R"({"coins":1.6})", [] { SavedDatas d; d.coins = 2; return d; }()},
-        {R"({"coins":18446744073709551616})", [] { SavedDatas d; d.coins = std::numeric_limits<std::uint64_t>::max(); return d; }()},
-        {R"({"sessionCount":4294967296})", [] { SavedDatas d; d.sessionCount = std::numeric_limits<std::uint32_t>::max(); return d; }()},
-        {R"({"rateboxShown":2147483648})", [] { SavedDatas d; d.rateboxShown = std::numeric_limits<std::int32_t>::max(); return d; }()},
-        {R"({"level":-2147483649})", [] { SavedDatas d; d.level = std::numeric_limits<std::int32_t>::min(); return d; }()},
-        {R"({"diamonds":1.5})", [] { SavedDatas d; d.diamonds = 2; return d; }()},
-        {R"({"diamonds":-1e300})", [&] { SavedDatas d; d.diamonds = -mostDiamonds; return d; }()},
+        {R"({"coins":1.6})",
+         [] {
+             SavedDatas d;
+             d.coins = 2;
+             return d;
+         }()},
+        {R"({"coins":18446744073709551616})",
+         [] {
+             SavedDatas d;
+             d.coins = std::numeric_limits<std::uint64_t>::max();
+             return d;
+         }()},
+        {R"({"sessionCount":4294967296})",
+         [] {
+             SavedDatas d;
+             d.sessionCount = std::numeric_limits<std::uint32_t>::max();
+             return d;
+         }()},
+        {R"({"rateboxShown":2147483648})",
+         [] {
+             SavedDatas d;
+             d.rateboxShown = std::numeric_limits<std::int32_t>::max();
+             return d;
+         }()},
+        {R"({"level":-2147483649})",
+         [] {
+             SavedDatas d;
+             d.level = std::numeric_limits<std::int32_t>::min();
+             return d;
+         }()},
+        {R"({"diamonds":1.5})",
+         [] {
+             SavedDatas d;
+             d.diamonds = 2;
+             return d;
+         }()},
+        {R"({"diamonds":-1e300})",
+         [&] {
+             SavedDatas d;
+             d.diamonds = -mostDiamonds;
+             return d;
+         }()},
         {R"({"xp":"-00012345678901234567890123456789012345678901234567890123456789012345"})",
-         [&] { SavedDatas d; d.xp = -mostDiamonds; return d; }()},
+         [&] {
+             SavedDatas d;
+             d.xp = -mostDiamonds;
+             return d;
+         }()},
     };
     for (const auto& mend : cases) {
         m_lines.clear();
@@ -169,7 +208,8 @@ TEST_F(SavedDatasMembersTest, NumberOutOfRangeIsMendedToTheNearestValue) {
 TEST_F(SavedDatasMembersTest, ExactValuesAreNotMended) {
     SavedDatas datas;
     bool mended = true;
-    ASSERT_TRUE(SavedDatas::CopyJsonMembers(R"({"coins":1.5e3,"diamonds":"12","level":3})", datas, nullptr, &mended));
+    ASSERT_TRUE(
+        SavedDatas::CopyJsonMembers(R"({"coins":1.5e3,"diamonds":"12","level":3})", datas, nullptr, &mended));
     EXPECT_FALSE(mended);
     EXPECT_EQ(datas.coins, 1500u);
     EXPECT_TRUE(m_lines.empty());
@@ -194,9 +234,10 @@ TEST_F(SavedDatasMembersTest, CopiesGoodMembersBesideBadAndUnknownOnes) {
 
 TEST_F(SavedDatasMembersTest, RejectsTextThatIsNotAnObject) {
     const std::string deep = R"({"coins":)" + std::string(20'000, '[') + std::string(20'000, ']') + "}";
-    for (const std::string& json : {std::string(""), std::string("{"), std::string("[1]"), std::string("42"),
-                                   std::string("null"), std::string("\"coins\""), std::string(R"({"coins":1} x)"),
-                                   std::string(R"({"coins":1e400})"), deep}) {
+    for (const std::string& json :
+         {std::string(""), std::string("{"), std::string("[1]"), std::string("42"), std::string("null"),
+          std::string("\"coins\""), std::string(R"({"coins":1} x)"), std::string(R"({"coins":1e400})"),
+          deep}) {
         SavedDatas datas = ExtremeRecord();
         std::string error;
         EXPECT_FALSE(SavedDatas::CopyJsonMembers(json, datas, &error)) << json.substr(0, 40);
@@ -336,7 +377,8 @@ TEST_F(SavedDatasFileTest, UnreadableFileIsSetAsideAndDefaultsUsed) {
         {"truncated save", valid.substr(0, valid.size() / 2), "runs past the end"},
         {"empty file", "", "empty data"},
         {"number beyond double", engine::EncodeNrbfString(R"({"coins":1e400})"), "bad JSON"},
-        {"deep nesting", engine::EncodeNrbfString(R"({"x":)" + std::string(20'000, '[') + std::string(20'000, ']') + "}"),
+        {"deep nesting",
+         engine::EncodeNrbfString(R"({"x":)" + std::string(20'000, '[') + std::string(20'000, ']') + "}"),
          "nested more than"},
         {"far beyond any save", std::string(SavedDatas::kMostBytes + 1, 'x'), "more than"},
     };
@@ -404,7 +446,8 @@ TEST_F(SavedDatasFileTest, FailedWriteBackKeepsValuesReadAndTheFile) {
         EXPECT_EQ(Read(SaveFile()), bytes);
         EXPECT_EQ(EntryCount(), 1u) << "nothing set aside";
         ASSERT_EQ(m_lines.size(), 1u);
-        EXPECT_NE(m_lines[0].second.find("cannot save the player's progress"), std::string::npos) << m_lines[0].second;
+        EXPECT_NE(m_lines[0].second.find("cannot save the player's progress"), std::string::npos)
+            << m_lines[0].second;
     }
 }
 
