@@ -5,7 +5,7 @@ ARGS ?=
 # Without a display `make play` watches the bot play a level headless; its pictures go here.
 NO_DISPLAY_ARGS := $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),,--screenshot-dir build/screenshots)
 
-.PHONY: setup play test soak bench format clang
+.PHONY: setup play test soak bench format clang fuzz
 
 setup:
 	@./scripts/setup.sh
@@ -35,6 +35,20 @@ bench: setup
 clang: setup
 	cmake --preset clang
 	cmake --build --preset clang -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus in tests/fuzz/corpus; what it finds stays in
+# build/fuzz/corpus, a crashing input in build/fuzz/artifacts.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := save_reader preference_store
+fuzz: setup
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target fuzzers -j $(JOBS)
+	@for target in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$target build/fuzz/artifacts; \
+	  ./build/fuzz/tests/fuzz/$${target}_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	    -artifact_prefix=build/fuzz/artifacts/$$target- build/fuzz/corpus/$$target tests/fuzz/corpus/$$target \
+	    || exit 1; \
+	done
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

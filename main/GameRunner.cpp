@@ -284,7 +284,15 @@ int RunGame(const Options& options, std::ostream& out) {
     shots.AtEnd(world.GetTime());
 
     PrintSummary(options, plan, world, counts, shots.Saved(), out);
+    // Kept past the quit, which saves and then ends the root that owns the records.
+    const std::shared_ptr<const Tandor::GameDatas> datas =
+        Tandor::ApplicationManager::isInitialized() ? Tandor::ApplicationManager::singleton()->m_gameDatas
+                                                    : nullptr;
     world.Quit();
+    if (datas && datas->saveFailed()) {
+        out << "dentist: quit, but the progress could not be saved\n";
+        return status == 0 ? 1 : status;
+    }
     out << "dentist: quit cleanly\n";
     return status;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Floating-point to integer conversion that saturates. A plain static_cast of a value outside the
+// Floating-point to integer conversion that saturates, and a counter step that does. A plain static_cast of a value outside the
 // integer's range (a reward grown by a remote multiplier, an infinity, NaN) is undefined behaviour.
 
 #include <concepts>
@@ -18,6 +18,12 @@ constexpr Int SaturatingCast(double value) {
     if (value <= static_cast<double>(lowest)) return lowest;
     if (value >= static_cast<double>(highest)) return highest;
     return static_cast<Int>(value);
+}
+
+// `value` + 1, or `value` when that is its type's largest: a counter read from disk may be there.
+template <std::integral Int>
+constexpr Int SaturatingIncrement(Int value) {
+    return value == std::numeric_limits<Int>::max() ? value : static_cast<Int>(value + 1);
 }
 
 } // namespace engine

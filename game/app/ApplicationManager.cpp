@@ -43,7 +43,8 @@ std::string ApplicationManager::currentScene() {
 
 std::uint32_t ApplicationManager::utcTime() {
     const double elapsed = isInitialized() ? singleton()->GetTime().realtimeSinceStartup : 0.0;
-    return s_utcLaunchTime + engine::SaturatingCast<std::uint32_t>(elapsed);
+    // Past the calendar's last second the clock stays there rather than wrap to 0 ("never").
+    return engine::SaturatingCast<std::uint32_t>(static_cast<double>(s_utcLaunchTime) + elapsed);
 }
 
 std::uint32_t ApplicationManager::NowUtc() {
@@ -156,7 +157,7 @@ void ApplicationManager::Load() {
         prompt->delayAfterLaunchHours = 0.033333335f;
         prompt->Initialize();
     }
-    m_gameDatas->sessionCount(m_gameDatas->sessionCount() + 1);
+    m_gameDatas->sessionCount(engine::SaturatingIncrement(m_gameDatas->sessionCount()));
     m_gameDatas->LoadSettings();
 
     engine::Platform& platform = GetWorld().GetPlatform();
@@ -228,7 +229,7 @@ void ApplicationManager::CheckAppLaunchTimes() {
     s_utcLaunchTime = now;
     const int days = DayOfYear(now) - DayOfYear(d.lastApplicationLaunchTime());
     if (days == 1)
-        d.consecutiveDaysLaunches(d.consecutiveDaysLaunches() + 1);
+        d.consecutiveDaysLaunches(engine::SaturatingIncrement(d.consecutiveDaysLaunches()));
     else if (days >= 2)
         d.consecutiveDaysLaunches(1);
     s_timeSinceLastAppQuit = 0;

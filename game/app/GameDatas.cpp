@@ -2,7 +2,11 @@
 
 #include "game/app/MathHelper.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/FileOperations.h"
+
+#include <algorithm>
 
 namespace Tandor {
 
@@ -29,17 +33,47 @@ void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> cloud) {
         m_savedDatas = SavedDatas{};
         m_savedDatas.UpdateSaveDatas(common, rare, epic);
     } else {
-        m_savedDatas = SavedDatas::LoadDatas(m_dataDirectory, common, rare, epic);
+        SavedDatas::Loaded loaded =
+            SavedDatas::Load(m_dataDirectory, common, rare, epic, engine::FileOperations());
+        m_savedDatas = std::move(loaded.datas);
+        m_keepOff = loaded.keepOff;
+        m_saveFailed = loaded.writeFailed;
     }
     onLoadComplete();
 }
 
 void GameDatas::SaveDatas() {
     if (!m_dirty) return;
-    // A failed write is logged where it happens; staying dirty lets the next save try again.
-    if (!m_dataDirectory.empty() && !SavedDatas::SaveDatas(m_savedDatas, m_dataDirectory)) return;
+    if (!m_dataDirectory.empty() && !m_keepOff) {
+        std::string error;
+        if (!SavedDatas::WriteDatas(m_savedDatas, m_dataDirectory, engine::FileOperations(), &error)) {
+            // Said once per run of failures; staying dirty lets the next save try again.
+            if (!m_saveFailed) engine::Log::Error("cannot save the player's progress: " + error);
+            m_saveFailed = true;
+            return;
+        }
+        m_saveFailed = false;
+    }
     m_playerPrefDatas.SaveDatas(m_preferences);
     m_dirty = false;
+}
+
+void GameDatas::level(std::int32_t value) {
+    m_savedDatas.level = std::clamp(value, 0, kLastLevel);
+    m_dirty = true;
+}
+
+std::int32_t GameDatas::level() const {
+    return std::clamp(m_savedDatas.level, 0, kLastLevel);
+}
+
+void GameDatas::chestRoomProgressionStep(std::int32_t value) {
+    m_savedDatas.chestRoomProgressionStep = std::clamp(value, 0, kLastStep);
+    m_dirty = true;
+}
+
+std::int32_t GameDatas::chestRoomProgressionStep() const {
+    return std::clamp(m_savedDatas.chestRoomProgressionStep, 0, kLastStep);
 }
 
 void GameDatas::LoadSettings() {
@@ -60,12 +94,14 @@ void GameDatas::isSoundActive(bool value) {
 }
 
 void GameDatas::musicVolume(float value) {
+    value = std::clamp(value, 0.f, 1.f);
     m_playerPrefDatas.musicVolume = value;
     m_dirty = true;
     SetMixerLevel("Music", value * 80.f - 80.f);
 }
 
 void GameDatas::sfxVolume(float value) {
+    value = std::clamp(value, 0.f, 1.f);
     m_playerPrefDatas.sfxVolume = value;
     m_dirty = true;
     SetMixerLevel("Sfx", value * 80.f - 80.f);

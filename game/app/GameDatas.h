@@ -11,7 +11,9 @@
 #include "game/app/SavedDatas.h"
 #include "game/gameplay/GameAssets.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -35,7 +37,10 @@ public:
 
     void LoadDatas(); // preferences, then the saved record; raises onLoadComplete before returning
     void OnCloudDatasLoaded(std::optional<SavedDatas> cloud);
-    void SaveDatas();    // writes both records when dirty; a failed write keeps the data dirty
+    // Writes both records when dirty; a failed write keeps the data dirty and is logged once until a
+    // save succeeds. A save file that was not ours to read is never written.
+    void SaveDatas();
+    bool saveFailed() const { return m_saveFailed; } // the last write failed: progress is not on disk
     void LoadSettings(); // pushes the sound and volume settings to the mixer, then clears dirty
 
     const SavedDatas& Saved() const { return m_savedDatas; }
@@ -45,9 +50,9 @@ public:
     bool isSoundActive() const { return m_playerPrefDatas.soundActive; }
     void isSoundActive(bool value); // "Master" 0 dB or -80 dB
     float musicVolume() const { return m_playerPrefDatas.musicVolume; }
-    void musicVolume(float value); // "Music" = value x 80 - 80 dB
+    void musicVolume(float value); // clamped to 0..1; "Music" = value x 80 - 80 dB
     float sfxVolume() const { return m_playerPrefDatas.sfxVolume; }
-    void sfxVolume(float value); // "Sfx" = value x 80 - 80 dB
+    void sfxVolume(float value); // clamped to 0..1; "Sfx" = value x 80 - 80 dB
     bool isVibrationActive() const { return m_playerPrefDatas.vibrationActive; }
     void isVibrationActive(bool value);
     bool enableOENotifications() const { return m_playerPrefDatas.enableOENotifications; }
@@ -73,14 +78,20 @@ public:
     TANDOR_SAVED_MEMBER(std::uint64_t, oldCoins)
     TANDOR_SAVED_MEMBER(boost::multiprecision::cpp_int, diamonds)
     TANDOR_SAVED_MEMBER(boost::multiprecision::cpp_int, xp)
-    TANDOR_SAVED_MEMBER(std::int32_t, level)
-    TANDOR_SAVED_MEMBER(std::int32_t, chestRoomProgressionStep)
     TANDOR_SAVED_MEMBER(bool, haveGotFirstChestSkin)
     TANDOR_SAVED_MEMBER(bool, triedFreeMode)
     TANDOR_SAVED_MEMBER(bool, haveCompleteTutorial)
     TANDOR_SAVED_MEMBER(std::int32_t, selectedSkinId)
     TANDOR_SAVED_MEMBER(std::int32_t, selectedSkinType)
 #undef TANDOR_SAVED_MEMBER
+    // These two are counted up with a plain + 1 and shown plus one: each stays in 0..max - 1 (a
+    // negative saved value reads as 0), so neither sum can overflow.
+    static constexpr std::int32_t kLastLevel = std::numeric_limits<std::int32_t>::max() - 1;
+    static constexpr std::int32_t kLastStep = std::numeric_limits<std::int32_t>::max() - 1;
+    std::int32_t level() const;
+    void level(std::int32_t value);
+    std::int32_t chestRoomProgressionStep() const;
+    void chestRoomProgressionStep(std::int32_t value);
 
     // Skin collection; a type is a rarity value (0 common, 1 rare, 2 epic), an id an index.
     int getUnlockedSkinCount(int type) const;
@@ -102,6 +113,8 @@ private:
     SavedDatas m_savedDatas;
     PlayerPrefDatas m_playerPrefDatas;
     bool m_dirty = false;
+    bool m_keepOff = false;    // the save file was not ours to read
+    bool m_saveFailed = false; // the last save failed, and said so
 };
 
 } // namespace Tandor

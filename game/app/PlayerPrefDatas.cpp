@@ -2,14 +2,17 @@
 
 #include "game/app/PlayerPrefKey.h"
 
+#include <algorithm>
+
 namespace Tandor {
 
 namespace {
 void ReadBool(const engine::PreferenceStore& store, const char* key, bool& member) {
     if (store.HasKey(key)) member = store.GetInt(key, member ? 1 : 0) != 0;
 }
-void ReadFloat(const engine::PreferenceStore& store, const char* key, float& member) {
-    if (store.HasKey(key)) member = store.GetFloat(key, member);
+// A volume outside 0..1 would reach the mixer as hundreds of decibels.
+void ReadVolume(const engine::PreferenceStore& store, const char* key, float& member) {
+    if (store.HasKey(key)) member = std::clamp(store.GetFloat(key, member), 0.f, 1.f);
 }
 } // namespace
 
@@ -17,8 +20,8 @@ PlayerPrefDatas PlayerPrefDatas::LoadDatas(const engine::PreferenceStore& store)
     PlayerPrefDatas datas;
     ReadBool(store, PlayerPrefKey::SoundActive, datas.soundActive);
     ReadBool(store, PlayerPrefKey::VibrationActive, datas.vibrationActive);
-    ReadFloat(store, PlayerPrefKey::MusicVolume, datas.musicVolume);
-    ReadFloat(store, PlayerPrefKey::SfxVolume, datas.sfxVolume);
+    ReadVolume(store, PlayerPrefKey::MusicVolume, datas.musicVolume);
+    ReadVolume(store, PlayerPrefKey::SfxVolume, datas.sfxVolume);
     ReadBool(store, PlayerPrefKey::EnableOENotifications, datas.enableOENotifications);
     ReadBool(store, PlayerPrefKey::FirstTimeOEPopup, datas.firstTimeOEPopup);
     return datas;

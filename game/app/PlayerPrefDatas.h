@@ -13,7 +13,7 @@ struct PlayerPrefDatas {
     bool enableOENotifications = false;
     bool firstTimeOEPopup = true;
 
-    // The defaults, overwritten by every key the store holds.
+    // The defaults, overwritten by every key the store holds (volumes clamped to 0..1).
     static PlayerPrefDatas LoadDatas(const engine::PreferenceStore& store);
     // Every member under its key: booleans as integers 1 or 0, volumes as floats.
     void SaveDatas(engine::PreferenceStore& store) const;

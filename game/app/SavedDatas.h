@@ -13,6 +13,10 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+namespace engine {
+class FileOperations;
+}
+
 namespace Tandor {
 
 struct SavedDatas {
@@ -48,19 +52,34 @@ struct SavedDatas {
     // strings only when they do not fit a 64-bit signed number.
     std::string ToJson() const;
 
-    // Copies every member of the JSON object `json` that has a usable value onto `into`; a member of
-    // the wrong type or out of range keeps its value (warning logged). False (and `error`) when
-    // `json` is not a JSON object.
-    static bool CopyJsonMembers(std::string_view json, SavedDatas& into, std::string* error = nullptr);
+    // Copies every member of the JSON object `json` that has a usable value onto `into`. A number
+    // out of range or with a fraction is mended to the nearest value the member holds (a big integer
+    // holds at most 64 digits), a member of the wrong type keeps its value; either logs a warning and
+    // sets `mended`. False (and `error`) when `json` is not a JSON object, or is nested too deep.
+    static bool CopyJsonMembers(std::string_view json, SavedDatas& into, std::string* error = nullptr,
+                                bool* mended = nullptr);
 
     // `dataDirectory` / FILENAME.
     static std::filesystem::path Path(const std::filesystem::path& dataDirectory);
 
-    // Replaces the save file atomically; false (error logged) when it cannot be written.
+    // Far beyond any real save: a larger file is not one of ours.
+    static constexpr std::size_t kMostBytes = 1 << 20;
+
+    // Replaces the save file atomically through `files`; false (and `error`) when it cannot be written.
+    static bool WriteDatas(const SavedDatas& datas, const std::filesystem::path& dataDirectory,
+                           const engine::FileOperations& files, std::string* error);
+    // WriteDatas with the real files; false (error logged) when it cannot be written.
     static bool SaveDatas(const SavedDatas& datas, const std::filesystem::path& dataDirectory);
 
-    // The saved record (defaults when there is no file) after UpdateSaveDatas. A file that is read is
-    // written back at once; one that cannot be read or rewritten is set aside as "product.sav.bad".
+    struct Loaded;
+    // The saved record (defaults when there is no file) after UpdateSaveDatas. A file that decodes
+    // is written back at once (a mended one after a copy is kept as "product.sav.bad"), and stays
+    // in place when that write fails. One that cannot be decoded, or is over kMostBytes, is set
+    // aside as "product.sav.bad" ("product.sav.bad.1"... when taken). One that is not ours to read
+    // (no permission, not a regular file) is left alone, and must not be saved over.
+    static Loaded Load(const std::filesystem::path& dataDirectory, std::size_t commonSkins,
+                       std::size_t rareSkins, std::size_t epicSkins, const engine::FileOperations& files);
+    // Load's record, with the real files.
     static SavedDatas LoadDatas(const std::filesystem::path& dataDirectory, std::size_t commonSkins,
                                 std::size_t rareSkins, std::size_t epicSkins);
 
@@ -70,6 +89,12 @@ struct SavedDatas {
     // Cloud hooks: no cloud store here, so loading answers at once with no record and saving does nothing.
     static void LoadCloudDatas(const std::function<void(std::optional<SavedDatas>)>& callback);
     static void SaveCloudDatas(const SavedDatas& datas);
+};
+
+struct SavedDatas::Loaded {
+    SavedDatas datas;
+    bool keepOff = false;     // the file is not ours to read: never save over it
+    bool writeFailed = false; // the write-back failed (error logged)
 };
 
 } // namespace Tandor

@@ -326,7 +326,9 @@ bool AutoPlayer::FinishLevel(std::string& error) {
     m_out << LevelName() << " won in " << m_levelFrames << " frames: " << game.starCount() << " stars, "
           << datas.coins() << " coins";
     const std::filesystem::path& directory = m_host.world->GetPlatform().DataDirectory();
-    if (!directory.empty()) {
+    if (datas.saveFailed()) {
+        m_out << "; not saved";
+    } else if (!directory.empty()) {
         // What a player who quits now finds on the next launch.
         std::string why;
         const auto bytes = engine::ReadWholeFile(Tandor::SavedDatas::Path(directory), &why);
@@ -338,7 +340,8 @@ bool AutoPlayer::FinishLevel(std::string& error) {
                     (why.empty() ? "" : ": " + why);
             return false;
         }
-        m_out << "; saved level " << saved.level + 1 << ", " << saved.coins << " coins";
+        m_out << "; saved level " << static_cast<std::int64_t>(saved.level) + 1 << ", " << saved.coins
+              << " coins";
     }
     m_out << "\n";
     m_out.flush();

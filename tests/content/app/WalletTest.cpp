@@ -4,6 +4,7 @@
 #include "game/app/GameConfig.h"
 #include "game/app/GameDatas.h"
 
+#include "engine/core/Log.h"
 #include "support/content/RootWorld.h"
 #include "support/engine/ExpectedLogErrors.h"
 #include "support/engine/ScopedHandler.h"
@@ -224,6 +225,8 @@ TEST_F(WalletTest, SettingsMarkTheDataDirtyAndSetTheMixer) {
         {"music half", [](GameDatas& d) { d.musicVolume(0.5f); }, "Music", -40.f},
         {"music off", [](GameDatas& d) { d.musicVolume(0.f); }, "Music", -80.f},
         {"sfx quarter", [](GameDatas& d) { d.sfxVolume(0.25f); }, "Sfx", -60.f},
+        {"music beyond full", [](GameDatas& d) { d.musicVolume(5.f); }, "Music", 0.f},
+        {"sfx below silent", [](GameDatas& d) { d.sfxVolume(-3.f); }, "Sfx", -80.f},
         {"sound off", [](GameDatas& d) { d.isSoundActive(false); }, "Master", -80.f},
         {"sound on", [](GameDatas& d) { d.isSoundActive(true); }, "Master", 0.f},
         {"vibration unchanged", [](GameDatas& d) { d.isVibrationActive(true); }, nullptr, 0.f},
@@ -238,6 +241,42 @@ TEST_F(WalletTest, SettingsMarkTheDataDirtyAndSetTheMixer) {
             EXPECT_FLOAT_EQ(w.MixerLevel(c.parameter), c.decibels);
         }
     }
+}
+
+// Both are counted up with + 1 and shown plus one, at the win and on the screens.
+TEST_F(WalletTest, LevelAndChestStepStayWhereOneMoreStillFits) {
+    constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+    struct Case {
+        std::int32_t set;
+        std::int32_t read;
+    };
+    for (const Case c : {Case{kMost, kMost - 1}, Case{kMost - 1, kMost - 1}, Case{-5, 0}, Case{7, 7}}) {
+        SCOPED_TRACE(c.set);
+        datas().level(c.set);
+        EXPECT_EQ(datas().level(), c.read);
+        datas().chestRoomProgressionStep(c.set);
+        EXPECT_EQ(datas().chestRoomProgressionStep(), c.read);
+    }
+}
+
+TEST_F(WalletTest, FailingSavesAreSaidOnceUntilOneSucceeds) {
+    fs::create_directories(w.SavePath() / "occupied"); // a directory in the file's place
+    int errors = 0;
+    engine::Log::SetSink(
+        [&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    {
+        testing_support::ExpectedLogErrors expected{"cannot save the player's progress"};
+        for (int save = 0; save < 3; ++save) {
+            datas().coins(static_cast<std::uint64_t>(save));
+            datas().SaveDatas();
+            EXPECT_TRUE(datas().saveFailed());
+        }
+    }
+    engine::Log::SetSink({});
+    EXPECT_EQ(errors, 1);
+    fs::remove_all(w.SavePath());
+    datas().SaveDatas();
+    EXPECT_FALSE(datas().saveFailed());
 }
 
 TEST_F(WalletTest, LoadSettingsPushesTheSettingsToTheMixerAndClearsDirty) {

@@ -29,15 +29,35 @@ TEST_F(FileOperationsTest, FileExistsForFilesAndDirectoriesOnly) {
     EXPECT_FALSE(engine::FileExists(temp.Path() / "here" / "below")) << "a file has nothing inside";
 }
 
-TEST_F(FileOperationsTest, MoveFileAsideRenamesWithTheSuffixReplacingAnOlderOne) {
+TEST_F(FileOperationsTest, SettingAsideNumbersTheNameRatherThanReplaceAnOlderFile) {
+    using Aside = std::optional<fs::path> (*)(const fs::path&, std::string_view, std::string*);
+    const struct {
+        const char* name;
+        Aside aside;
+        bool keepsTheFile;
+    } cases[] = {{"move", engine::MoveFileAside, false}, {"copy", engine::CopyFileAside, true}};
+    for (const auto& operation : cases) {
+        const fs::path file = Write("product.sav", "newest");
+        Write("product.sav.bad", "oldest");
+        Write("product.sav.bad.1", "older");
+        std::string error;
+        const auto aside = operation.aside(file, ".bad", &error);
+        ASSERT_TRUE(aside) << operation.name << ": " << error;
+        EXPECT_EQ(*aside, temp.Path() / "product.sav.bad.2") << operation.name;
+        EXPECT_EQ(engine::ReadWholeFile(*aside), "newest") << operation.name;
+        EXPECT_EQ(engine::ReadWholeFile(temp.Path() / "product.sav.bad"), "oldest") << operation.name;
+        EXPECT_EQ(engine::ReadWholeFile(temp.Path() / "product.sav.bad.1"), "older") << operation.name;
+        EXPECT_EQ(engine::FileExists(file), operation.keepsTheFile) << operation.name;
+        fs::remove(*aside);
+    }
+}
+
+TEST_F(FileOperationsTest, FirstFileSetAsideTakesThePlainSuffix) {
     const fs::path file = Write("product.sav", "new");
-    Write("product.sav.bad", "old");
-    std::string error;
-    const auto aside = engine::MoveFileAside(file, ".bad", &error);
-    ASSERT_TRUE(aside) << error;
+    const auto aside = engine::MoveFileAside(file, ".bad");
+    ASSERT_TRUE(aside);
     EXPECT_EQ(*aside, temp.Path() / "product.sav.bad");
     EXPECT_FALSE(engine::FileExists(file));
-    EXPECT_EQ(engine::ReadWholeFile(*aside), "new");
 }
 
 TEST_F(FileOperationsTest, MoveFileAsideOfAMissingFileSaysWhichAndWhy) {

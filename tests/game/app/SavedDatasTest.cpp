@@ -1,6 +1,7 @@
 #include "game/app/SavedDatas.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileOperations.h"
 #include "engine/serialization/NrbfString.h"
 #include "support/engine/ExpectedLogErrors.h"
 
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -111,15 +113,8 @@ using SavedDatasMembersTest = LogCapture;
 TEST_F(SavedDatasMembersTest, UnusableMemberKeepsItsDefault) {
     const char* const cases[] = {
         R"({"coins":"12"})",
-        R"({"coins":-1})",
-        R"({"coins":1.5})",
-        R"({"coins":18446744073709551616})",
-        R"({"sessionCount":4294967296})",
-        R"({"rateboxShown":2147483648})",
-        R"({"level":-2147483649})",
         R"({"haptic":0})",
         R"({"haptic":"false"})",
-        R"({"diamonds":1.0})",
         R"({"diamonds":"12a"})",
         R"({"diamonds":"-"})",
         R"({"diamonds":""})",
@@ -132,11 +127,99 @@ TEST_F(SavedDatasMembersTest, UnusableMemberKeepsItsDefault) {
     for (const char* json : cases) {
         m_lines.clear();
         SavedDatas datas;
-        EXPECT_TRUE(SavedDatas::CopyJsonMembers(json, datas)) << json;
+        bool mended = false;
+        EXPECT_TRUE(SavedDatas::CopyJsonMembers(json, datas, nullptr, &mended)) << json;
+        EXPECT_TRUE(mended) << json;
         EXPECT_EQ(datas, SavedDatas{}) << json;
         ASSERT_EQ(m_lines.size(), 1u) << json;
         EXPECT_EQ(m_lines[0].first, engine::LogLevel::Warning);
     }
+}
+
+TEST_F(SavedDatasMembersTest, NumberOutOfRangeIsMendedToTheNearestValue) {
+    using boost::multiprecision::cpp_int;
+    const cpp_int mostDiamonds = cpp_int(std::string(64, '9'));
+    const struct {
+        const char* json;
+        SavedDatas expected;
+    } cases[] = {
+        {R"({"coins":-1})", SavedDatas{}},
+        {R"({"coins":1.6})",
+         [] {
+             SavedDatas d;
+             d.coins = 2;
+             return d;
+         }()},
+        {R"({"coins":18446744073709551616})",
+         [] {
+             SavedDatas d;
+             d.coins = std::numeric_limits<std::uint64_t>::max();
+             return d;
+         }()},
+        {R"({"sessionCount":4294967296})",
+         [] {
+             SavedDatas d;
+             d.sessionCount = std::numeric_limits<std::uint32_t>::max();
+             return d;
+         }()},
+        {R"({"rateboxShown":2147483648})",
+         [] {
+             SavedDatas d;
+             d.rateboxShown = std::numeric_limits<std::int32_t>::max();
+             return d;
+         }()},
+        {R"({"level":-2147483649})",
+         [] {
+             SavedDatas d;
+             d.level = std::numeric_limits<std::int32_t>::min();
+             return d;
+         }()},
+        {R"({"diamonds":1.5})",
+         [] {
+             SavedDatas d;
+             d.diamonds = 2;
+             return d;
+         }()},
+        {R"({"diamonds":-1e300})",
+         [&] {
+             SavedDatas d;
+             d.diamonds = -mostDiamonds;
+             return d;
+         }()},
+        {R"({"xp":"-00012345678901234567890123456789012345678901234567890123456789012345"})",
+         [&] {
+             SavedDatas d;
+             d.xp = -mostDiamonds;
+             return d;
+         }()},
+    };
+    for (const auto& mend : cases) {
+        m_lines.clear();
+        SavedDatas datas;
+        bool mended = false;
+        EXPECT_TRUE(SavedDatas::CopyJsonMembers(mend.json, datas, nullptr, &mended)) << mend.json;
+        EXPECT_TRUE(mended) << mend.json;
+        EXPECT_EQ(datas, mend.expected) << mend.json << " gave " << datas.ToJson();
+        ASSERT_EQ(m_lines.size(), 1u) << mend.json;
+        EXPECT_NE(m_lines[0].second.find("mended to"), std::string::npos) << m_lines[0].second;
+    }
+}
+
+TEST_F(SavedDatasMembersTest, ExactValuesAreNotMended) {
+    SavedDatas datas;
+    bool mended = true;
+    ASSERT_TRUE(
+        SavedDatas::CopyJsonMembers(R"({"coins":1.5e3,"diamonds":"12","level":3})", datas, nullptr, &mended));
+    EXPECT_FALSE(mended);
+    EXPECT_EQ(datas.coins, 1500u);
+    EXPECT_TRUE(m_lines.empty());
+}
+
+// A balance of a million digits took seconds to print at every save.
+TEST_F(SavedDatasMembersTest, EndlessDigitsAreCutToTheLargestBalance) {
+    SavedDatas datas;
+    ASSERT_TRUE(SavedDatas::CopyJsonMembers(R"({"diamonds":")" + std::string(1'000'000, '7') + "\"}", datas));
+    EXPECT_EQ(datas.diamonds.str(), std::string(64, '9'));
 }
 
 TEST_F(SavedDatasMembersTest, CopiesGoodMembersBesideBadAndUnknownOnes) {
@@ -150,12 +233,16 @@ TEST_F(SavedDatasMembersTest, CopiesGoodMembersBesideBadAndUnknownOnes) {
 }
 
 TEST_F(SavedDatasMembersTest, RejectsTextThatIsNotAnObject) {
-    for (const char* json : {"", "{", "[1]", "42", "null", "\"coins\"", R"({"coins":1} x)"}) {
+    const std::string deep = R"({"coins":)" + std::string(20'000, '[') + std::string(20'000, ']') + "}";
+    for (const std::string& json :
+         {std::string(""), std::string("{"), std::string("[1]"), std::string("42"), std::string("null"),
+          std::string("\"coins\""), std::string(R"({"coins":1} x)"), std::string(R"({"coins":1e400})"),
+          deep}) {
         SavedDatas datas = ExtremeRecord();
         std::string error;
-        EXPECT_FALSE(SavedDatas::CopyJsonMembers(json, datas, &error)) << json;
-        EXPECT_FALSE(error.empty()) << json;
-        EXPECT_EQ(datas, ExtremeRecord()) << json;
+        EXPECT_FALSE(SavedDatas::CopyJsonMembers(json, datas, &error)) << json.substr(0, 40);
+        EXPECT_FALSE(error.empty()) << json.substr(0, 40);
+        EXPECT_EQ(datas, ExtremeRecord()) << json.substr(0, 40);
     }
 }
 
@@ -289,6 +376,11 @@ TEST_F(SavedDatasFileTest, UnreadableFileIsSetAsideAndDefaultsUsed) {
         {"stream of a JSON array", engine::EncodeNrbfString("[1,2]"), "object was expected"},
         {"truncated save", valid.substr(0, valid.size() / 2), "runs past the end"},
         {"empty file", "", "empty data"},
+        {"number beyond double", engine::EncodeNrbfString(R"({"coins":1e400})"), "bad JSON"},
+        {"deep nesting",
+         engine::EncodeNrbfString(R"({"x":)" + std::string(20'000, '[') + std::string(20'000, ']') + "}"),
+         "nested more than"},
+        {"far beyond any save", std::string(SavedDatas::kMostBytes + 1, 'x'), "more than"},
     };
     for (const auto& unreadable : cases) {
         m_lines.clear();
@@ -298,7 +390,9 @@ TEST_F(SavedDatasFileTest, UnreadableFileIsSetAsideAndDefaultsUsed) {
         EXPECT_EQ(SavedDatas::LoadDatas(m_directory, 3, 2, 1), WithSkins(SavedDatas{}, 3, 2, 1))
             << unreadable.name;
         EXPECT_FALSE(fs::exists(SaveFile())) << unreadable.name;
-        EXPECT_EQ(Read(AsideFile()), unreadable.bytes) << unreadable.name;
+        EXPECT_EQ(Read(AsideFile()), "an older damaged file") << unreadable.name;
+        EXPECT_EQ(Read(m_directory / "product.sav.bad.1"), unreadable.bytes) << unreadable.name;
+        fs::remove(m_directory / "product.sav.bad.1");
         ASSERT_EQ(m_lines.size(), 1u) << unreadable.name;
         EXPECT_EQ(m_lines[0].first, engine::LogLevel::Warning);
         EXPECT_NE(m_lines[0].second.find(SaveFile().string()), std::string::npos) << m_lines[0].second;
@@ -327,21 +421,65 @@ TEST_F(SavedDatasFileTest, SaveIntoAFileInsteadOfADirectoryFails) {
     EXPECT_EQ(m_lines.size(), 1u);
 }
 
-// The values read stay in memory for the next save even when the write-back fails.
-TEST_F(SavedDatasFileTest, FailedWriteBackKeepsValuesRead) {
+// The real files, but a write fails as on a full disk.
+class FullDisk : public engine::FileOperations {
+public:
+    bool Write(const fs::path& path, std::string_view, std::string* error) const override {
+        if (error) *error = "cannot write " + path.string() + ": No space left on device";
+        return false;
+    }
+};
+
+// The values read stay in memory for the next save, and the file in place, when the write-back fails.
+TEST_F(SavedDatasFileTest, FailedWriteBackKeepsValuesReadAndTheFile) {
     const SavedDatas saved = ExtremeRecord();
     ASSERT_TRUE(SavedDatas::SaveDatas(saved, m_directory));
     const std::string bytes = Read(SaveFile());
 
-    SavedDatas loaded;
-    {
-        const ScopedFileSizeLimit diskFull(16);
-        loaded = SavedDatas::LoadDatas(m_directory, 3, 2, 1);
+    for (int start = 0; start < 2; ++start) { // a second disk-full start finds the progress still there
+        m_lines.clear();
+        testing_support::ExpectedLogErrors expected{"No space left on device"};
+        const SavedDatas::Loaded loaded = SavedDatas::Load(m_directory, 3, 2, 1, FullDisk());
+        EXPECT_EQ(loaded.datas, saved);
+        EXPECT_TRUE(loaded.writeFailed);
+        EXPECT_FALSE(loaded.keepOff);
+        EXPECT_EQ(Read(SaveFile()), bytes);
+        EXPECT_EQ(EntryCount(), 1u) << "nothing set aside";
+        ASSERT_EQ(m_lines.size(), 1u);
+        EXPECT_NE(m_lines[0].second.find("cannot save the player's progress"), std::string::npos)
+            << m_lines[0].second;
     }
-    EXPECT_EQ(loaded, saved);
-    EXPECT_EQ(Read(AsideFile()), bytes);
-    ASSERT_EQ(m_lines.size(), 1u);
-    EXPECT_NE(m_lines[0].second.find("cannot write"), std::string::npos) << m_lines[0].second;
+}
+
+TEST_F(SavedDatasFileTest, MendedFileIsKeptAsEvidenceBeforeItIsRewritten) {
+    const std::string original = engine::EncodeNrbfString(R"({"coins":18446744073709551616,"level":4})");
+    Write(SaveFile(), original);
+    Write(AsideFile(), "an older damaged file");
+    SavedDatas expected;
+    expected.coins = std::numeric_limits<std::uint64_t>::max();
+    expected.level = 4;
+
+    EXPECT_EQ(SavedDatas::LoadDatas(m_directory, 0, 0, 0), expected);
+    EXPECT_EQ(engine::DecodeNrbfString(Read(SaveFile())), expected.ToJson());
+    EXPECT_EQ(Read(AsideFile()), "an older damaged file");
+    EXPECT_EQ(Read(m_directory / "product.sav.bad.1"), original);
+}
+
+TEST_F(SavedDatasFileTest, FileNotOursToReadIsLeftAloneAndNotSavedOver) {
+    ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0600), 0); // opening it for reading must not wait for a writer
+    testing_support::ExpectedLogErrors expected{"not a regular file"};
+    const SavedDatas::Loaded loaded = SavedDatas::Load(m_directory, 1, 0, 0, engine::FileOperations());
+    EXPECT_TRUE(loaded.keepOff);
+    EXPECT_EQ(loaded.datas, WithSkins(SavedDatas{}, 1, 0, 0));
+    EXPECT_TRUE(fs::is_fifo(SaveFile()));
+    EXPECT_EQ(EntryCount(), 1u);
+}
+
+TEST_F(SavedDatasFileTest, StaleTemporariesOfAKilledSaveAreRemoved) {
+    ASSERT_TRUE(SavedDatas::SaveDatas(ExtremeRecord(), m_directory));
+    Write(m_directory / ".product.sav.tmp-Ab12Cd", "killed part-way");
+    EXPECT_EQ(SavedDatas::LoadDatas(m_directory, 3, 2, 1), ExtremeRecord());
+    EXPECT_EQ(EntryCount(), 1u);
 }
 
 } // namespace
