@@ -1,5 +1,6 @@
 // The offline earning popup: what the clinic earned while the game was closed, a big coin in turning
-// rays, the amount and COLLECT. The back key does not close it and it has no close button.
+// rays, the amount, COLLECT and, while a video is available, COLLECT x2. The back key does not close
+// it and it has no close button.
 #include "content/ui/art/UiPalette.h"
 #include "content/ui/layouts/PopupFrame.h"
 #include "content/ui/layouts/ScreenLayouts.h"
@@ -31,10 +32,15 @@ OfflineEarningPopup& BuildOfflineEarningPopupLayout(engine::Object& canvas, cons
                          .fontSize = 80,
                          .labelShadow = palette::Scaled(palette::kGreen, 0.55f),
                          .shining = true});
-    // No rewarded video is ever available, so the doubling offer stays out of sight.
+    // The popup shows the doubling offer only while a rewarded video is available.
     popup.m_collectCoinsRewardButton =
         &MakePushButton(window, "CollectTwice", Anchored({0.5f, 0}, {0, 290}, {580, 150}), sprites,
-                        {.color = palette::kEpic, .label = "COLLECT x2", .fontSize = 64});
+                        {.color = palette::kEpic,
+                         .label = "COLLECT x2",
+                         .fontSize = 64,
+                         .labelShadow = palette::Scaled(palette::kEpic, 0.55f),
+                         .icon = sprites.video});
+    popup.m_collectCoinsRewardButton->m_adButton = true;
     popup.m_collectCoinsRewardButton->GetObject().SetActive(false);
     return popup;
 }
