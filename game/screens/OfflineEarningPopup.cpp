@@ -7,31 +7,63 @@
 #include "game/app/MathHelper.h"
 #include "game/app/ads/AdsManagement.h"
 #include "game/gameplay/FXManager.h"
+#include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/ui/AUIManager.h"
 #include "game/ui/MainSceneManager.h"
+
+#include <limits>
 
 namespace Tandor::Scene::MainScene::UI {
 
 namespace {
-void PlayCoinBurst(bool rewarded) {
-    if (FXManager* effects = FXManager::Instance()) effects->PlayMoney(rewarded);
+
+MainSceneManager* SceneManager() {
+    return dynamic_cast<MainSceneManager*>(ApplicationManager::currentSceneManager());
 }
+
+std::uint64_t SaturatingSum(std::uint64_t a, std::uint64_t b) {
+    return a > std::numeric_limits<std::uint64_t>::max() - b ? std::numeric_limits<std::uint64_t>::max()
+                                                             : a + b;
+}
+
 } // namespace
+
+// ---- lifetime ------------------------------------------------------------------------------------
 
 void OfflineEarningPopup::OnCreate() {
     AClosablePopup::OnCreate();
     if (m_collectCoinsButton) m_collectCoinsButton->onClick.Add(this, &OfflineEarningPopup::OnCollectCoins);
+    if (m_collectCoinsRewardButton)
+        m_collectCoinsRewardButton->onClick.Add(this, &OfflineEarningPopup::OnCollectRewardedClick);
 }
 
 void OfflineEarningPopup::OnDestroy() {
     if (m_collectCoinsButton)
         m_collectCoinsButton->onClick.Remove(this, &OfflineEarningPopup::OnCollectCoins);
+    if (m_collectCoinsRewardButton)
+        m_collectCoinsRewardButton->onClick.Remove(this, &OfflineEarningPopup::OnCollectRewardedClick);
     AClosablePopup::OnDestroy();
 }
+
+void OfflineEarningPopup::OnEnable() {
+    AClosablePopup::OnEnable();
+    m_waitingForReward = false;
+    ApplicationManager::onRewardedVideoAvailabilityChange.Add(this, &OfflineEarningPopup::ShowVideoOffer);
+    ShowVideoOffer(ApplicationManager::rewardedVideoAvailable());
+}
+
+void OfflineEarningPopup::OnDisable() {
+    m_waitingForReward = false;
+    ApplicationManager::onRewardedVideoAvailabilityChange.Remove(this, &OfflineEarningPopup::ShowVideoOffer);
+    AClosablePopup::OnDisable();
+}
+
+// ---- the offer -----------------------------------------------------------------------------------
 
 void OfflineEarningPopup::SetValue(std::uint64_t value) {
     m_hasCollectCoins = false;
     m_rewardedVideoRewarded = false; // a new offer
+    m_waitingForReward = false;
     m_coinGain = value;
     if (m_coinGainText)
         m_coinGainText->text = "$ " + Helpers::MathHelper::ConvertToEngineeringNotation(
@@ -41,32 +73,60 @@ void OfflineEarningPopup::SetValue(std::uint64_t value) {
 
 void OfflineEarningPopup::OnCollectCoins() {
     if (m_hasCollectCoins) return; // a double tap pays once
-    PlayCoinBurst(false);
     m_hasCollectCoins = true;
     DisableCollectButtons();
     if (ApplicationManager::datas().isVibrationActive())
         GetWorld().GetPlatform().GetHaptics().Play(engine::Haptics::Impact::Medium);
-    ApplicationManager::AddCoins(m_coinGain);
-    if (::Tandor::UI::AUIManager* manager = UIManager()) manager->CloseActivePopup(true);
+    Pay(m_coinGain, false);
+}
+
+// ---- the x2 offer --------------------------------------------------------------------------------
+
+void OfflineEarningPopup::OnCollectRewardedClick() {
+    MainSceneManager* scene = SceneManager();
+    if (!scene || m_hasCollectCoins || m_waitingForReward) return;
+    DisableCollectButtons();
+    m_waitingForReward = true;
+    const bool shown = scene->ShowRewardedVideo(
+        [popup = engine::Ref<OfflineEarningPopup>(this)](AdsManagement::RewardedVideoEvent adEvent) {
+            if (popup) popup->OnCollectVideoEnd(adEvent);
+        },
+        "collect_X2");
+    if (shown) return;
+    m_waitingForReward = false; // no video after all: the plain choice again
+    SetButtonsInteractable(true);
 }
 
 void OfflineEarningPopup::OnCollectVideoEnd(AdsManagement::RewardedVideoEvent adEvent) {
     using AdsManagement::RewardedVideoEvent;
+    if (!m_waitingForReward || m_hasCollectCoins) return;
     ::Tandor::UI::AUIManager* manager = UIManager();
     if (adEvent == RewardedVideoEvent::Rewarded) {
-        PlayCoinBurst(true);
+        m_waitingForReward = false;
+        m_hasCollectCoins = true;
         m_rewardedVideoRewarded = true;
-        if (auto* scene = dynamic_cast<MainSceneManager*>(ApplicationManager::currentSceneManager()))
-            scene->rewardedShown(true);
-        ApplicationManager::AddCoins(2 * m_coinGain);
-        if (manager) manager->CloseActivePopup(true);
+        if (MainSceneManager* scene = SceneManager()) scene->rewardedShown(true);
+        Pay(SaturatingSum(m_coinGain, m_coinGain), true);
     } else if (adEvent == RewardedVideoEvent::Failed ||
                (adEvent == RewardedVideoEvent::Closed && !m_rewardedVideoRewarded)) {
+        m_waitingForReward = false;
         SetButtonsInteractable(true);
     } else {
         return;
     }
     if (manager) manager->CloseProcessingPopup();
+}
+
+// ---- paying --------------------------------------------------------------------------------------
+
+void OfflineEarningPopup::Pay(std::uint64_t coins, bool rewarded) {
+    if (FXManager* effects = FXManager::Instance()) effects->PlayMoney(rewarded);
+    ApplicationManager::AddCoins(coins);
+    ::Tandor::UI::AUIManager* manager = UIManager();
+    if (!manager) return;
+    manager->CloseActivePopup(true);
+    if (!ApplicationManager::datas().enableOENotifications())
+        manager->OpenPopup<OfflineEarningNotificationPopup>();
 }
 
 void OfflineEarningPopup::DisableCollectButtons() {
@@ -76,6 +136,10 @@ void OfflineEarningPopup::DisableCollectButtons() {
 void OfflineEarningPopup::SetButtonsInteractable(bool value) {
     if (m_collectCoinsButton) m_collectCoinsButton->isInteractable(value);
     if (m_collectCoinsRewardButton) m_collectCoinsRewardButton->isInteractable(value);
+}
+
+void OfflineEarningPopup::ShowVideoOffer(bool available) {
+    if (m_collectCoinsRewardButton) m_collectCoinsRewardButton->GetObject().SetActive(available);
 }
 
 } // namespace Tandor::Scene::MainScene::UI

@@ -157,6 +157,26 @@ TEST_F(AutomationRunTest, TwoHoursAwayAreOfferedAsOfflineEarnings) {
     EXPECT_NE(shown.find("$ 2"), std::string::npos) << "the offer counts two whole hours: " << shown;
 }
 
+// Three hours away with the pretend ads: the offer's x2 video pays exactly twice the three coins,
+// once, and the save file holds them when the run ends.
+TEST_F(AutomationRunTest, TheDoublingVideoOfTheOfflineEarningsPaysTwiceAndIsSaved) {
+    ASSERT_EQ(Run("--clock " + std::to_string(kClock) + " --frames 60").exitCode, 0);
+    const auto before = ReadSave();
+    ASSERT_TRUE(before);
+    const std::uint64_t coins = (*before)["coins"].get<std::uint64_t>();
+    const fs::path file = Temp() / "x2.script", dumps = Temp() / "x2.jsonl";
+    ASSERT_TRUE(engine::WriteFileAtomically(file, "wait 2\nclick CollectTwice\nwait 4\ndump\nquit\n"));
+    const RunResult run = Run("--fake-ads --clock " + std::to_string(kClock + 1 + 3 * 3600) + " --script " +
+                              Quote(file.string()) + " --state-out " + Quote(dumps.string()));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json state = Json::parse(engine::ReadWholeFile(dumps).value_or("{}"));
+    EXPECT_EQ(state["popup"], "OfflineEarningNotificationPopup") << "asked after the payment";
+    EXPECT_EQ(state["coins"].get<std::uint64_t>(), coins + 2 * 3);
+    const auto after = ReadSave();
+    ASSERT_TRUE(after);
+    EXPECT_EQ((*after)["coins"].get<std::uint64_t>(), coins + 2 * 3);
+}
+
 TEST_F(AutomationRunTest, BadScriptsAndFailedLinesSayWhere) {
     struct Case {
         const char* script; // none: the file is missing

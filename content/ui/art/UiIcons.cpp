@@ -176,6 +176,14 @@ paint::Shape VideoShape() {
                            paint::Grown(paint::Polygon({{52, 46}, {52, 82}, {82, 64}}), 3));
 }
 
+paint::Shape BellShape() {
+    paint::Shape bell =
+        paint::Union(paint::Circle({64, 76}, 30), paint::Polygon({{34, 76}, {94, 76}, {104, 42}, {24, 42}}));
+    bell = paint::Union(std::move(bell), paint::Capsule({22, 40}, {106, 40}, 7));
+    bell = paint::Union(std::move(bell), paint::Circle({64, 108}, 8));
+    return paint::Union(std::move(bell), paint::Circle({64, 24}, 11));
+}
+
 } // namespace
 
 void DrawIcons(UiSprites& sprites) {
@@ -186,6 +194,7 @@ void DrawIcons(UiSprites& sprites) {
     sprites.arrow = WhiteIcon(ArrowShape(), "IconArrow");
     sprites.close = WhiteIcon(CloseShape(), "IconClose");
     sprites.video = WhiteIcon(VideoShape(), "IconVideo");
+    sprites.bell = WhiteIcon(BellShape(), "IconBell");
 }
 
 } // namespace content

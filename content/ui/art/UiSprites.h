@@ -37,6 +37,7 @@ struct UiSprites {
     engine::Sprite arrow;
     engine::Sprite close;
     engine::Sprite video; // a screen with a play triangle: the offer costs a rewarded video
+    engine::Sprite bell;  // a ringing bell: notifications
     // The chest-room key steps.
     engine::Sprite keyLit;      // gold key
     engine::Sprite keyDim;      // the key's empty place

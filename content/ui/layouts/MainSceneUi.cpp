@@ -49,7 +49,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
                    &BuildWinPopupKeyLayout(canvas, sprites),
                    &BuildWinPopupMoodBarLayout(canvas, sprites),
                    &BuildCollectPopupStarsLayout(canvas, sprites, pictures),
-                   &BuildCollectPopupLayout(canvas, sprites, pictures)};
+                   &BuildCollectPopupLayout(canvas, sprites, pictures),
+                   &BuildOfflineEarningNotificationPopupLayout(canvas, sprites)};
     ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
 
     BuildUiSounds(scene);

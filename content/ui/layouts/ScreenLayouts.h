@@ -11,6 +11,7 @@
 #include "game/screens/CollectPopupStars.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
+#include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/WinPopup.h"
@@ -57,9 +58,12 @@ Tandor::Scene::MainScene::UI::SettingsPopup& BuildSettingsPopupLayout(engine::Ob
 // YES accepts; NO declines and closes.
 Tandor::Scene::MainScene::UI::LeaveGamePopup& BuildLeaveGamePopupLayout(engine::Object& canvas,
                                                                         const UiSprites& sprites);
-// Its video button has no action, so it is built hidden.
+// Its video button is built hidden: the popup shows it while a video is available.
 Tandor::Scene::MainScene::UI::OfflineEarningPopup& BuildOfflineEarningPopupLayout(engine::Object& canvas,
                                                                                   const UiSprites& sprites);
+// YES accepts and closes; NO declines and closes.
+Tandor::Scene::MainScene::UI::OfflineEarningNotificationPopup&
+BuildOfflineEarningNotificationPopupLayout(engine::Object& canvas, const UiSprites& sprites);
 // Built hidden: the UI manager shows it.
 Tandor::UI::ProcessingPopup& BuildProcessingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
 

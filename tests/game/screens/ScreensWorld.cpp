@@ -230,6 +230,13 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     offlinePopup->m_coinGainText = &Label(offline, "Gain");
     offlinePopup->m_collectCoinsButton = &Button(offline, "Collect", {0, -200});
     offlinePopup->m_collectCoinsRewardButton = &Button(offline, "CollectVideo", {0, -350});
+    offlinePopup->m_collectCoinsRewardButton->m_adButton = true;
+
+    engine::Object& notification = Screen(canvas, "OfflineEarningNotificationPopup");
+    notificationPopup = &notification.AddComponent<ui::OfflineEarningNotificationPopup>();
+    notificationPopup->m_acceptButton = &Button(notification, "Yes", {-300, -800});
+    notificationPopup->m_declineButton = &Button(notification, "No", {300, -800});
+    notificationPopup->m_closeButton = notificationPopup->m_declineButton;
 
     engine::Object& leave = Screen(canvas, "LeaveGamePopup");
     leavePopup = &leave.AddComponent<ui::LeaveGamePopup>();
@@ -314,7 +321,7 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     moodPopup->m_continueButton = &Button(moodResult, "NoThanks", {0, -600});
 
     ui->m_popups = {winPopup,    settingsPopup,   offlinePopup, leavePopup, losePopup,
-                    winKeyPopup, winMoodBarPopup, collectPopup, moodPopup};
+                    winKeyPopup, winMoodBarPopup, collectPopup, moodPopup, notificationPopup};
 }
 
 void ScreensWorld::Click(const PushButton& button) {

@@ -17,6 +17,7 @@
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
+#include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/VibrateButton.h"
@@ -81,6 +82,7 @@ public:
     Tandor::Scene::MainScene::UI::WinPopup* winPopup = nullptr;
     Tandor::Scene::MainScene::UI::SettingsPopup* settingsPopup = nullptr;
     Tandor::Scene::MainScene::UI::OfflineEarningPopup* offlinePopup = nullptr;
+    Tandor::Scene::MainScene::UI::OfflineEarningNotificationPopup* notificationPopup = nullptr;
     Tandor::Scene::MainScene::UI::LeaveGamePopup* leavePopup = nullptr;
     Tandor::Scene::MainScene::UI::LosePopup* losePopup = nullptr;
     Tandor::Scene::MainScene::UI::WinPopupKey* winKeyPopup = nullptr;

@@ -21,6 +21,7 @@
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
+#include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/WinPopup.h"
@@ -118,7 +119,7 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
     EXPECT_EQ(ui->m_panels.size(), 2u);
-    EXPECT_EQ(ui->m_popups.size(), 9u);
+    EXPECT_EQ(ui->m_popups.size(), 10u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -180,6 +181,12 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<WinPopupMoodBar>("WinPopupMoodBar", "m_gaugeBackground", &WinPopupMoodBar::m_gaugeBackground),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_declineButton", &LeaveGamePopup::m_declineButton),
         Of<LeaveGamePopup>("LeaveGamePopup", "m_closeButton", &LeaveGamePopup::m_closeButton),
+        Of<OfflineEarningNotificationPopup>("OfflineEarningNotificationPopup", "m_acceptButton",
+                                            &OfflineEarningNotificationPopup::m_acceptButton),
+        Of<OfflineEarningNotificationPopup>("OfflineEarningNotificationPopup", "m_declineButton",
+                                            &OfflineEarningNotificationPopup::m_declineButton),
+        Of<OfflineEarningNotificationPopup>("OfflineEarningNotificationPopup", "m_closeButton",
+                                            &OfflineEarningNotificationPopup::m_closeButton),
         Of<CollectPopupStars>("CollectPopupStars", "m_continueButton", &CollectPopupStars::m_continueButton),
         Of<CollectPopupStars>("CollectPopupStars", "m_collectRewardedButton", &CollectPopupStars::m_collectRewardedButton),
         Of<CollectPopupStars>("CollectPopupStars", "m_goldRewardText", &CollectPopupStars::m_goldRewardText),
@@ -277,6 +284,15 @@ const ScreenCase kScreens[] = {
          popup->SetValue(48);
          return popup;
      }},
+    {"OfflineEarningPopup with a video",
+     [](MainSceneUIManager& m) -> engine::Component* {
+         auto* popup = m.OpenPopup<OfflineEarningPopup>();
+         popup->SetValue(48);
+         Tandor::ApplicationManager::onRewardedVideoAvailabilityChange(true);
+         return popup;
+     }},
+    {"OfflineEarningNotificationPopup",
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<OfflineEarningNotificationPopup>(); }},
     {"LeaveGamePopup",
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
     {"WinPopupKey", [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<WinPopupKey>(); }},
@@ -405,6 +421,9 @@ void ShowClientBanner(GamePanel& hud) {
     hud.UpdateLevel(rarity);
     hud.OnLevelStart();
 }
+void ShowVideoOffer(OfflineEarningPopup&) {
+    Tandor::ApplicationManager::onRewardedVideoAvailabilityChange(true);
+}
 template <bool on>
 void ShowVibrations(SettingsPopup& settings) {
     Tandor::ApplicationManager::datas().isVibrationActive(on);
@@ -436,7 +455,10 @@ const LabelScreen kLabelScreens[] = {
          auto* popup = m.OpenPopup<OfflineEarningPopup>();
          popup->SetValue(48); // the longest absence that earns, in hours
          return popup;
-     }},
+     },
+     {[](engine::Component&) {}, On(ShowVideoOffer)}},
+    {"OfflineEarningNotificationPopup", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<OfflineEarningNotificationPopup>(); }},
     {"LeaveGamePopup", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<LeaveGamePopup>(); }},
     {"WinPopupKey", 180, // the opening pop, the key's move and the continue label's fade
