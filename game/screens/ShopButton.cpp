@@ -37,7 +37,11 @@ void ShopButton::UpdateIconState(std::uint64_t /*oldValue*/, std::uint64_t /*new
         owned >= 0 && static_cast<std::size_t>(owned) < ApplicationManager::assets().commonSkins.size();
     const bool shown = lockedLeft && ApplicationManager::datas().coins() >= price;
     if (m_alertIcon) m_alertIcon->SetActive(shown);
-    if (shown && m_alertText) m_alertText->text = UpdateNotificationCount();
+    if (!shown || !m_alertText) return;
+    // A badge has room for two digits: beyond them the count only says "many".
+    const std::uint64_t count =
+        AffordableInARow(ApplicationManager::config(), owned, ApplicationManager::datas().coins());
+    m_alertText->text = count > kMostShown ? std::to_string(kMostShown) + "+" : std::to_string(count);
 }
 
 std::string ShopButton::UpdateNotificationCount() const {

@@ -19,13 +19,15 @@ namespace Tandor::Scene::MainScene::UI {
 
 class ShopButton : public engine::Component {
 public:
+    static constexpr std::uint64_t kMostShown = 99; // a larger count shows as "99+"
+
     // Scene references, set by the content.
     engine::Ref<::Tandor::UI::PushButton> m_pushButton;
     engine::Ref<engine::Object> m_alertIcon; // the badge
     engine::Ref<engine::Text> m_alertText;   // its count
 
     bool IsIconVisible() const { return m_alertIcon && m_alertIcon->ActiveSelf(); }
-    // The balance, whatever the notification carries: shows or hides the badge and counts.
+    // The balance, whatever the notification carries: shows or hides the badge with the count.
     void UpdateIconState(std::uint64_t oldValue, std::uint64_t newValue);
     std::string UpdateNotificationCount() const; // AffordableInARow for the saved data, in decimal
 

@@ -8,6 +8,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/app/ApplicationManager.h"
+#include "game/app/MathHelper.h"
 #include "game/app/ads/AdsManagement.h"
 #include "game/screens/MainPanel.h"
 #include "game/ui/MainSceneManager.h"
@@ -31,6 +32,12 @@ MainSceneManager* SceneManager() {
 std::size_t CatalogueSize(int type) {
     const auto* skins = ApplicationManager::assets().SkinsOfType(type);
     return skins ? skins->size() : 0;
+}
+
+// Plain digits up to four, then the short notation of the other coin labels, so that the largest
+// balance still fits its label.
+std::string ShortNumber(std::uint64_t value) {
+    return Helpers::MathHelper::ConvertToEngineeringNotation(value, 4, 3, ApplicationManager::currentCulture());
 }
 
 void SetShown(engine::Object* object, bool shown) {
@@ -197,13 +204,13 @@ void ShopPanel::UpdatePreview(std::int32_t itemId) {
 
 void ShopPanel::UpdateCoinCount() {
     const std::uint64_t coins = ApplicationManager::datas().coins();
-    if (m_coinsText) m_coinsText->text = std::to_string(coins);
+    if (m_coinsText) m_coinsText->text = ShortNumber(coins);
     if (onChangeCoin) onChangeCoin(coins);
 }
 
 void ShopPanel::UpdateSkinPrice() {
     m_itemPrice = ApplicationManager::config().GetItemPrice(ApplicationManager::datas().getUnlockedSkinCount(kCommon) - 1);
-    if (m_priceText) m_priceText->text = std::to_string(m_itemPrice);
+    if (m_priceText) m_priceText->text = ShortNumber(m_itemPrice);
 }
 
 void ShopPanel::CheckBuyButtonState() {

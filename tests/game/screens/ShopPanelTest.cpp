@@ -227,7 +227,7 @@ TEST(ShopPanelTest, TheBadgeCountsTheSkinsTheBalancePaysForInARow) {
         std::uint64_t coins;
         bool shown;
         const char* count;
-    } cases[] = {{129, false, ""}, {130, true, "1"}, {1000, true, "3"}, {1950, true, "4"}};
+    } cases[] = {{129, false, ""}, {130, true, "1"}, {1000, true, "3"}, {1950, true, "4"}, {300000, true, "99+"}};
     for (const auto& c : cases) {
         ScreensOptions options = Shop::Options({.coins = c.coins});
         ScreensWorld w(options);
@@ -258,7 +258,8 @@ TEST(ShopPanelTest, TheAffordableCountIsClosedFormEvenForAnEnormousBalance) {
     EXPECT_EQ(ShopButton::AffordableInARow(config, 1, 130), std::numeric_limits<std::uint64_t>::max());
 
     ScreensWorld w(Shop::Options({.coins = enormous}));
-    EXPECT_EQ(w.shopButton->m_alertText->text, std::to_string(4 + (enormous - 1950) / 2080));
+    EXPECT_EQ(w.shopButton->m_alertText->text, "99+") << "at once, and short enough for the badge";
+    EXPECT_EQ(w.shopButton->UpdateNotificationCount(), std::to_string(4 + (enormous - 1950) / 2080));
 }
 
 } // namespace
