@@ -7,6 +7,10 @@
 // object has one or lies under a Canvas (see RectTransform.h); otherwise on screenRect, in pixels.
 // Under a canvas, the canvas's sorting order and the hierarchy (later siblings on top) decide which
 // graphic lies on top; one object carries at most one graphic (the first found draws).
+//
+// A material is optional: without one the graphic draws its colours as they are. The renderers
+// know one UI shader, kDesaturateShader, whose float kDesaturateAmount (0..1) moves every colour
+// toward its grey of equal brightness.
 
 #include "engine/core/Cloneable.h"
 #include "engine/graphics/Color.h"
@@ -14,9 +18,15 @@
 
 #include <glm/vec2.hpp>
 
+#include <memory>
+
 namespace engine {
 
+class Material;
 class UiQuadWriter;
+
+inline constexpr const char* kDesaturateShader = "UI/Desaturate";
+inline constexpr const char* kDesaturateAmount = "_EffectAmount";
 
 class Graphic : public Cloneable<Graphic> {
 public:
@@ -26,6 +36,7 @@ public:
     bool fullScreen = false;   // covers the whole screen, whatever its size; screenRect is ignored
     ScreenRect screenRect{};   // used only off any canvas and without a RectTransform
     int sortingOrder = 0;      // off any canvas: higher lies on top; among equals, the one enabled last
+    std::shared_ptr<Material> material; // how it is shaded; none: plain (copies share it)
 
     // Whether a pointer at `pixel` (from the screen's bottom-left corner) falls on this graphic's
     // area, at the world's screen size (Input).

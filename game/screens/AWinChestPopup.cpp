@@ -6,6 +6,7 @@
 #include "game/app/ads/AdsManagement.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Skin.h"
+#include "game/screens/FreeSkinPopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
@@ -57,6 +58,9 @@ void AWinChestPopup::OnEnable() {
 void AWinChestPopup::OnDisable() {
     m_noThanksReveal.Kill();
     AClosablePopup::OnDisable();
+    if (!m_offerFreeSkin) return;
+    m_offerFreeSkin = false;
+    if (MainSceneUIManager* manager = UIManager()) manager->OpenPopup<FreeSkinPopup>();
 }
 
 void AWinChestPopup::ShowRewardedOffer(bool shown) {
@@ -141,8 +145,9 @@ void AWinChestPopup::ContinueToNextScreen() {
     if (m_gameWon >= kContinuesPerFreeSkin &&
         ApplicationManager::datas().getUnlockedSkinCount(static_cast<int>(Skin::Rarity::RARE)) <=
             kMaxRareSkinsForFreeSkin) {
-        // The free-skin popup opens here.
         m_gameWon = 0;
+        m_offerFreeSkin = true; // once this popup is hidden: opening it now would close this one again
+
     }
 }
 

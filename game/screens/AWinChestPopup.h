@@ -68,6 +68,7 @@ private:
     std::int32_t m_gameWon = 0;
     bool m_waitingForReward = false; // an "open chest house" video was asked for during this showing
     bool m_rewarded = false;
+    bool m_offerFreeSkin = false; // the free-skin popup opens as this one hides
     engine::Sequence m_noThanksReveal;
 };
 

@@ -8,6 +8,7 @@
 #include "game/screens/GamePanel.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
+#include "game/screens/ShopPanel.h"
 #include "game/ui/MainSceneUIManager.h"
 
 #include <algorithm>
@@ -99,7 +100,10 @@ int MainPanel::ShopStartPage() const {
 }
 
 void MainPanel::OnButtonShopClicked() {
-    // The shop panel is not part of the game yet: it is to open here on ShopStartPage().
+    MainSceneUIManager* manager = UIManager();
+    if (!manager) return;
+    const int page = ShopStartPage();
+    if (auto* shop = manager->OpenPanel<ShopPanel>(true, false)) shop->SetPanel(page);
 }
 
 void MainPanel::OnSettingsClicked() {

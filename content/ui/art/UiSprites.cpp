@@ -15,6 +15,7 @@ UiSprites MakeUiSprites() {
     DrawIcons(sprites);
     DrawMascot(sprites);
     DrawKeys(sprites);
+    DrawShop(sprites);
     return sprites;
 }
 

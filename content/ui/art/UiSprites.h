@@ -44,6 +44,13 @@ struct UiSprites {
     engine::Sprite keyStep;     // one step of the bar, white to be tinted
     engine::Sprite chestActive; // small gold chest: the room is due
     engine::Sprite chestLost;   // the same chest in grey: the steps were lost
+    // The skin shop.
+    engine::Sprite card;       // rounded card, grey to be tinted (Sliced)
+    engine::Sprite cardBorder; // the card's rim alone, grey to be tinted (Sliced)
+    engine::Sprite padlock;    // gold padlock with a dark outline
+    engine::Sprite bubble;     // red count bubble with a white rim
+    engine::Sprite sparkle;    // four-pointed white glint, for particles
+    engine::Sprite gift;       // purple present with a gold ribbon
     // The mascot: a smiling tooth on the cover, a sad one over a lost level.
     engine::Sprite mascot;
     engine::Sprite sadMascot;

@@ -4,6 +4,7 @@
 #include "content/ui/art/UiPalette.h"
 #include "content/ui/layouts/ScreenLayouts.h"
 #include "content/ui/layouts/UiWidgets.h"
+#include "game/screens/ShopButton.h"
 
 #include <array>
 
@@ -12,6 +13,7 @@ namespace content {
 namespace {
 
 using Tandor::Scene::MainScene::UI::MainPanel;
+using Tandor::Scene::MainScene::UI::ShopButton;
 
 engine::Object& BuildCover(engine::Object& panel, const UiSprites& sprites) {
     engine::Object& cover =
@@ -54,15 +56,22 @@ MainPanel& BuildMainPanelLayout(engine::Object& canvas, const UiSprites& sprites
     panel.levelText = &MakeBanner(root, "Level", Anchored({0.5f, 1}, {0, -230}, {640, 170}), sprites,
                                   palette::kCoral, {.text = "Level 1", .fontSize = 84});
 
-    // The skin shop is not in the game yet: its corner waits hidden rather than offer a button
-    // that does nothing.
     engine::Object& shopCorner = MakeRect(root, "ShopCorner", Stretch({0, 0, 0, 0}));
-    shopCorner.SetActive(false);
     panel.m_shopButton = &MakePushButton(
         shopCorner, "Shop", Anchored({0, 0}, {50, 470}, {180, 180}), sprites,
         {.shape = ButtonDef::Shape::Round, .color = palette::kOrange, .icon = sprites.cart, .iconSize = 112});
     MakeLabel(shopCorner, "ShopCaption", Anchored({0, 0}, {40, 410}, {200, 60}),
               {.text = "SHOP", .fontSize = 48, .shadow = palette::kDeepTeal, .shadowOffset = {0, -4}});
+    // The count of skins the balance buys, on a bubble in the button's top-right corner.
+    auto& shopBadge = panel.m_shopButton->GetObject().AddComponent<ShopButton>();
+    shopBadge.m_pushButton = panel.m_shopButton;
+    engine::Image& bubble = MakeImage(panel.m_shopButton->GetObject(), "Badge",
+                                      Anchored({1, 1}, {0, 0}, {112, 72}),
+                                      {.sprite = sprites.bubble, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1.3f});
+    shopBadge.m_alertIcon = &bubble.GetObject();
+    shopBadge.m_alertText =
+        &MakeLabel(bubble.GetObject(), "Count", Stretch({10, 10, 10, 8}), {.text = "1", .fontSize = 44});
+    bubble.GetObject().SetActive(false);
     panel.m_startButton = &MakePushButton(root, "Start", Anchored({0.5f, 0}, {0, 190}, {640, 210}), sprites,
                                           {.label = "START",
                                            .fontSize = 104,

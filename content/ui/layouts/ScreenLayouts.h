@@ -8,12 +8,14 @@
 #include "engine/graphics/Texture2D.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/CollectPopup.h"
+#include "game/screens/FreeSkinPopup.h"
 #include "game/screens/CollectPopupStars.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/SettingsPopup.h"
+#include "game/screens/ShopPanel.h"
 #include "game/screens/WinPopup.h"
 #include "game/screens/WinPopupKey.h"
 #include "game/screens/WinPopupMoodBar.h"
@@ -64,6 +66,11 @@ Tandor::Scene::MainScene::UI::OfflineEarningPopup& BuildOfflineEarningPopupLayou
 // YES accepts and closes; NO declines and closes.
 Tandor::Scene::MainScene::UI::OfflineEarningNotificationPopup&
 BuildOfflineEarningNotificationPopupLayout(engine::Object& canvas, const UiSprites& sprites);
+// The skin shop; its cards are made from the hidden template in the grid when it first opens.
+Tandor::Scene::MainScene::UI::ShopPanel& BuildShopPanelLayout(engine::Object& canvas, const UiSprites& sprites);
+// GET IT is a rewarded-video button.
+Tandor::Scene::MainScene::UI::FreeSkinPopup& BuildFreeSkinPopupLayout(engine::Object& canvas,
+                                                                      const UiSprites& sprites);
 // Built hidden: the UI manager shows it.
 Tandor::UI::ProcessingPopup& BuildProcessingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
 

@@ -55,4 +55,21 @@ std::shared_ptr<const engine::AnimatorController> MakeMiniatureController() {
     return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> MakeBounceController() {
+    using Track = engine::TransformTrack;
+    auto bounce = std::make_shared<engine::AnimationClip>();
+    bounce->name = "Bounce";
+    bounce->length = 0.35f;
+    bounce->tracks = {Track{.property = Track::Property::LocalScale,
+                            .keys = {{0.f, glm::vec3(1.f)},
+                                     {0.1f, glm::vec3(0.9f)},
+                                     {0.22f, glm::vec3(1.08f)},
+                                     {0.35f, glm::vec3(1.f)}}}};
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->defaultState = "Rest";
+    controller->states = {{.name = "Rest"}, {.name = "Bounce", .clip = bounce}};
+    controller->transitions = {{.to = "Bounce", .trigger = "Bounce"}};
+    return controller;
+}
+
 } // namespace content

@@ -19,5 +19,7 @@ std::shared_ptr<const engine::AnimatorController> MakePulseController();
 // "Shown" (default: pops in from nothing) and "Hidden" (shrinks away), entered from any state by
 // the trigger "hide".
 std::shared_ptr<const engine::AnimatorController> MakeMiniatureController();
+// At rest until the trigger "Bounce", which (again and again) squashes and springs the object back.
+std::shared_ptr<const engine::AnimatorController> MakeBounceController();
 
 } // namespace content

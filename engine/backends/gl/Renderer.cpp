@@ -14,6 +14,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/TextMesh.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/detail/FontAtlas.h"
 #include "engine/ui/detail/FontLibrary.h"
 #include "engine/ui/detail/UiDrawList.h"
@@ -336,6 +337,7 @@ void Renderer::DrawUi(World& world) {
               glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f));
     for (const UiDrawItem& item : m_ui.items) {
         BindTexture(0, item.texture, m_clampSampler);
+        SetFloat(program, ShaderUniform::Desaturation, item.desaturation);
         if (item.clipped) {
             glEnable(GL_SCISSOR_TEST);
             glScissor(static_cast<GLint>(std::floor(item.clip.position.x)),
@@ -347,6 +349,7 @@ void Renderer::DrawUi(World& world) {
         }
         m_uiQuads.Draw(item.firstVertex / 4, item.vertexCount / 4, m_frame);
     }
+    SetFloat(program, ShaderUniform::Desaturation, 0); // the program draws the scene's sprites too
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
@@ -443,6 +446,7 @@ void Renderer::CollectSprite(const Object& object, const View& view) {
 void Renderer::CollectParticles(const Object& object, const View& view) {
     const auto* system = object.GetComponent<ParticleSystem>();
     if (!system || system->ParticleCount() == 0 || !system->IsActiveAndEnabled()) return;
+    if (object.GetComponent<UiParticles>()) return; // the UI draws those
     const glm::mat4 toWorld = system->SimulationToWorld();
     DrawItem item;
     item.texture = m_particleSpot;

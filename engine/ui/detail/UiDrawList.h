@@ -35,6 +35,7 @@ struct UiVertex {
 struct UiDrawItem {
     const Graphic* graphic = nullptr;   // the graphic that drew it
     const Texture2D* texture = nullptr; // none: plain colour
+    float desaturation = 0;             // 0: colours as they are, 1: grey
     std::uint32_t firstVertex = 0;      // into UiDrawList::vertices
     std::uint32_t vertexCount = 0;      // a multiple of 4
     bool clipped = false;               // draw only inside clip

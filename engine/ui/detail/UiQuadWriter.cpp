@@ -2,11 +2,22 @@
 
 #include "engine/ui/detail/UiDrawList.h"
 
+#include "engine/graphics/Material.h"
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
 namespace engine {
 namespace {
 
 Color Multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float DesaturationOf(const Graphic& graphic) {
+    const Material* material = graphic.material.get();
+    if (!material || material->Shader() != kDesaturateShader) return 0;
+    return std::clamp(material->GetFloat(kDesaturateAmount), 0.f, 1.f);
 }
 
 } // namespace
@@ -24,6 +35,7 @@ void UiQuadWriter::AddQuad(const Texture2D* texture, const std::array<glm::vec2,
         UiDrawItem item;
         item.graphic = &m_graphic;
         item.texture = texture;
+        item.desaturation = DesaturationOf(m_graphic);
         item.firstVertex = static_cast<std::uint32_t>(m_list.vertices.size());
         item.clipped = m_clip != nullptr;
         if (m_clip) item.clip = *m_clip;

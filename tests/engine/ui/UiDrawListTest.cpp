@@ -1,9 +1,13 @@
 // The draw list holds each enabled canvas in sorting order, and in it the visible graphics in
-// hierarchy order, in pixels, with the canvas groups' alpha applied and masks as clips.
+// hierarchy order, in pixels, with the canvas groups' alpha applied and masks as clips; a
+// desaturating material greys its graphic; UI particles draw as squares about their rectangle's middle.
 #include "engine/ui/detail/UiDrawList.h"
+#include "engine/graphics/Material.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiParticles.h"
 #include "support/engine/UiWorld.h"
 
 #include <gmock/gmock.h>
@@ -119,3 +123,44 @@ TEST_F(UiDrawListTest, AReusedListKeepsItsMemory) {
 }
 
 } // namespace
+
+TEST_F(UiDrawListTest, OnlyTheDesaturatingMaterialGreysAGraphic) {
+    struct Case {
+        const char* shader; // none: no material
+        float amount;
+        float desaturation;
+    };
+    const Case cases[] = {{nullptr, 0.8f, 0},
+                          {"Standard", 0.8f, 0},
+                          {engine::kDesaturateShader, 0.8f, 0.8f},
+                          {engine::kDesaturateShader, 3, 1}};
+    for (const Case& c : cases) {
+        testing_support::UiWorld world{540, 960};
+        auto& image = world.Place(world.MakeCanvas("canvas"), "card", {0, 0}, {100, 100})
+                          .AddComponent<engine::Image>();
+        if (c.shader) {
+            image.material = std::make_shared<engine::Material>(c.shader);
+            image.material->SetFloat(engine::kDesaturateAmount, c.amount);
+        }
+        const auto& list = world.Draw();
+        ASSERT_EQ(list.items.size(), 1u);
+        EXPECT_FLOAT_EQ(list.items[0].desaturation, c.desaturation) << (c.shader ? c.shader : "none");
+    }
+}
+
+TEST_F(UiDrawListTest, UiParticlesDrawEachParticleAboutTheMiddleOfTheirRectangle) {
+    auto& object = ui.Place(ui.MakeCanvas("canvas"), "sparkles", {0, 0}, {200, 200});
+    engine::ParticleSystem::Definition still;
+    still.startSize = 20;
+    still.startSpeed = 0;
+    still.shapeRadius = 0;
+    auto& system = object.AddComponent<engine::ParticleSystem>(still);
+    object.AddComponent<engine::UiParticles>();
+    system.Emit(2);
+    const auto& list = ui.Draw();
+    ASSERT_EQ(list.vertices.size(), 8u);
+    for (std::size_t q = 0; q < 2; ++q) {
+        EXPECT_EQ(list.vertices[4 * q].position, glm::vec2(45, 45)) << q; // half scale
+        EXPECT_EQ(list.vertices[4 * q + 2].position, glm::vec2(55, 55)) << q;
+    }
+}

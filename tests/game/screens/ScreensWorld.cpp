@@ -144,6 +144,7 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     BuildMainPanel(canvas);
     BuildGamePanel(canvas);
     BuildPopups(canvas);
+    BuildShopPanel(canvas);
     engine::Object& processing = Screen(canvas, "ProcessingPopup");
     auto& overlay = processing.AddComponent<Tandor::UI::ProcessingPopup>();
     overlay.m_message = &Label(processing, "Message");
@@ -164,6 +165,11 @@ void ScreensWorld::BuildMainPanel(engine::Object& canvas) {
     mainPanel->m_secureSplashScreenImage = &UiObject(object, "Cover");
     mainPanel->m_startButton = &Button(object, "Start", {0, -600});
     mainPanel->m_shopButton = &Button(object, "Shop", {-300, 600});
+    shopButton = &mainPanel->m_shopButton->GetObject().AddComponent<ui::ShopButton>();
+    shopButton->m_pushButton = mainPanel->m_shopButton;
+    engine::Object& badge = UiObject(mainPanel->m_shopButton->GetObject(), "Badge");
+    shopButton->m_alertIcon = &badge;
+    shopButton->m_alertText = &Label(badge, "Count");
     mainPanel->m_settingsButton = &Button(object, "Settings", {300, 600});
 
     PushButton& vibrate = Button(object, "Vibrate", {0, 600});
@@ -320,8 +326,65 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     moodPopup->m_goldRewardText = &Label(moodResult, "Reward");
     moodPopup->m_continueButton = &Button(moodResult, "NoThanks", {0, -600});
 
+    engine::Object& freeSkin = Screen(canvas, "FreeSkinPopup");
+    freeSkinPopup = &freeSkin.AddComponent<ui::FreeSkinPopup>();
+    freeSkinPopup->m_watchRVButton = &Button(freeSkin, "Watch", {0, -250});
+    freeSkinPopup->m_watchRVButton->m_adButton = true;
+    freeSkinPopup->m_closeButton = &Button(freeSkin, "Close", {0, -500});
+
     ui->m_popups = {winPopup,    settingsPopup,   offlinePopup, leavePopup, losePopup,
-                    winKeyPopup, winMoodBarPopup, collectPopup, moodPopup, notificationPopup};
+                    winKeyPopup, winMoodBarPopup, collectPopup, moodPopup, notificationPopup,
+                    freeSkinPopup};
+}
+
+// The cards lie in a row above the buttons, each its own button.
+void ScreensWorld::BuildShopPanel(engine::Object& canvas) {
+    engine::Object& object = Screen(canvas, "ShopPanel");
+    shopPanel = &object.AddComponent<ui::ShopPanel>();
+    shopPanel->m_coinsText = &Label(object, "Coins");
+    shopPanel->m_priceText = &Label(object, "Price");
+    shopPanel->m_buyButton = &Button(object, "Buy", {-300, -600});
+    shopPanel->m_rewardButton = &Button(object, "Reward", {300, -600});
+    shopPanel->m_rewardButton->m_adButton = true;
+    shopPanel->m_navButtonLeft = &Button(object, "Left", {-450, 0});
+    shopPanel->m_navButtonRight = &Button(object, "Right", {450, 0});
+    shopPanel->m_backButton = &Button(object, "Back", {-400, 800});
+    engine::Object& grid = UiObject(object, "Grid", {0, 300}, {1000, 100});
+    shopPanel->m_shopCardParents = &grid;
+    engine::Object& card = UiObject(object, "Card", {0, 300}, {100, 100});
+    card.AddComponent<engine::Image>();
+    auto& cardButton = card.AddComponent<engine::Button>();
+    auto& shopCard = card.AddComponent<ui::ShopCard>();
+    shopCard.m_selectButton = &cardButton;
+    shopCard.m_skinImage = &UiObject(card, "Skin").AddComponent<engine::Image>();
+    shopCard.m_lockImage = &UiObject(card, "Lock").AddComponent<engine::Image>();
+    shopCard.m_skinImage->raycastTarget = shopCard.m_lockImage->raycastTarget = false;
+    card.SetActive(false);
+    shopPanel->m_shopCardTemplate = &shopCard;
+    auto& modal = UiObject(object, "Modal", {0, 0}, {1080, 1920}).AddComponent<engine::Image>();
+    shopPanel->m_modal = &modal.GetObject();
+    shopPanel->m_itemPreview = &UiObject(object, "Preview", {0, 600}).AddComponent<engine::Image>();
+    shopPanel->m_itemPreview->raycastTarget = false;
+    shopPanel->m_itemPreviewLocked = &UiObject(object, "PreviewLock", {0, 600}).AddComponent<engine::Image>();
+    shopPanel->m_itemPreviewLocked->raycastTarget = false;
+    engine::Object& burst = UiObject(object, "Burst");
+    shopPanel->m_unlockFX = &burst.AddComponent<engine::ParticleSystem>();
+    for (int page = 0; page < 3; ++page)
+        shopPanel->m_SkinPanels.emplace_back(&UiObject(object, "Page" + std::to_string(page)));
+    ui->m_panels.emplace_back(shopPanel);
+}
+
+// Card `id` of the shop's row, at its place among the cards.
+void ScreensWorld::ClickCard(std::int32_t id) {
+    ui::ShopCard* card = shopPanel->Card(id);
+    ASSERT_NE(card, nullptr);
+    auto* rect = card->GetObject().GetComponent<engine::RectTransform>();
+    rect->anchoredPosition = {-450.f + 100.f * static_cast<float>(id), 300};
+    engine::Input& input = engine::Input::Of(*world);
+    input.PressPointer(0, rect->ScreenRect().Center());
+    Step();
+    input.ReleasePointer(0);
+    Step();
 }
 
 void ScreensWorld::Click(const PushButton& button) {

@@ -19,7 +19,10 @@
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/FreeSkinPopup.h"
 #include "game/screens/SettingsPopup.h"
+#include "game/screens/ShopButton.h"
+#include "game/screens/ShopPanel.h"
 #include "game/screens/VibrateButton.h"
 #include "game/screens/WinPopup.h"
 #include "game/screens/WinPopupKey.h"
@@ -61,6 +64,7 @@ public:
     // Presses the button at its centre and releases it a frame later, through the pointer input.
     void Click(const Tandor::UI::PushButton& button);
     void StepSeconds(float seconds); // whole frames of the fixed frame time
+    void ClickCard(std::int32_t id); // taps the shop's card of that id
     bool IsShown(const engine::Component& screen) const { return screen.GetObject().ActiveInHierarchy(); }
     int MediumHaptics() const;
     Tandor::SavedDatas SaveFile() const; // the save file as it is on disk now
@@ -90,11 +94,16 @@ public:
     Tandor::Scene::MainScene::UI::CollectPopupStars* collectPopup = nullptr;
     Tandor::Scene::MainScene::UI::CollectPopup* moodPopup = nullptr;
 
+    Tandor::Scene::MainScene::UI::ShopButton* shopButton = nullptr;
+    Tandor::Scene::MainScene::UI::ShopPanel* shopPanel = nullptr;
+    Tandor::Scene::MainScene::UI::FreeSkinPopup* freeSkinPopup = nullptr;
+
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);
     void BuildMainPanel(engine::Object& canvas);
     void BuildGamePanel(engine::Object& canvas);
     void BuildPopups(engine::Object& canvas);
+    void BuildShopPanel(engine::Object& canvas);
 };
 
 } // namespace screens_test

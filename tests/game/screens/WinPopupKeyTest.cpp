@@ -133,20 +133,29 @@ TEST(WinPopupKeyTest, EveryFourthContinueOffersAFreeSkinWhileEightRareSkinsOrFew
     struct Case {
         int rareOwned;
         std::vector<int> countsAfterEachContinue;
+        std::vector<bool> offered;
     };
-    for (const Case& c : {Case{8, {1, 2, 3, 0, 1}}, Case{9, {1, 2, 3, 4, 5}}}) {
+    for (const Case& c : {Case{8, {1, 2, 3, 0, 1}, {false, false, false, true, false}},
+                          Case{9, {1, 2, 3, 4, 5}, {false, false, false, false, false}}}) {
         SCOPED_TRACE(std::to_string(c.rareOwned) + " rare skins owned");
         WonLevel w({.rareSkins = 10});
         for (int id = 0; id < c.rareOwned; ++id)
             w.Datas().UnlockSkin(1, id);
         std::vector<int> counts;
+        std::vector<bool> offered;
         for (std::size_t i = 0; i < c.countsAfterEachContinue.size(); ++i) {
             if (i > 0) w.Reopen();
             w.ClickContinue();
-            w.ExpectMainMenuAsRoot();
             counts.push_back(w.winKeyPopup->gameWon());
+            offered.push_back(w.IsShown(*w.freeSkinPopup));
+            if (offered.back()) {
+                EXPECT_EQ(w.ui->activePopup(), w.freeSkinPopup);
+                w.Click(*w.freeSkinPopup->m_closeButton);
+            }
+            w.ExpectMainMenuAsRoot();
         }
         EXPECT_EQ(counts, c.countsAfterEachContinue);
+        EXPECT_EQ(offered, c.offered);
     }
 }
 

@@ -22,6 +22,7 @@ enum class ShaderUniform {
     Gloss,            // float 0..1, specular sharpness and strength
     RimAlpha,         // float, opacity added at grazing angles (the outline of a hint)
     PreviewPower,     // float 0..1, how much of the pattern shows where the mask is not yet white
+    Desaturation,     // float 0..1, how far colours move toward their grey
     MainTex,          // sampler2D, unit 0
     MaskTex,          // sampler2D, unit 1
     Count

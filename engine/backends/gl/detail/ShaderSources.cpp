@@ -142,9 +142,12 @@ std::string QuadFragment() {
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_mainTex;
+uniform float u_desaturation;
 layout(location = 0) out vec4 o_color;
 void main() {
-    o_color = texture(u_mainTex, v_uv) * v_color;
+    vec4 color = texture(u_mainTex, v_uv) * v_color;
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    o_color = vec4(mix(color.rgb, vec3(grey), u_desaturation), color.a);
 }
 )";
 }

@@ -23,7 +23,9 @@
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/FreeSkinPopup.h"
 #include "game/screens/SettingsPopup.h"
+#include "game/screens/ShopPanel.h"
 #include "game/screens/WinPopup.h"
 #include "game/screens/WinPopupKey.h"
 #include "game/screens/WinPopupMoodBar.h"
@@ -118,8 +120,8 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 }
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
-    EXPECT_EQ(ui->m_panels.size(), 2u);
-    EXPECT_EQ(ui->m_popups.size(), 10u);
+    EXPECT_EQ(ui->m_panels.size(), 3u);
+    EXPECT_EQ(ui->m_popups.size(), 11u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -212,6 +214,27 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<CollectPopup>("CollectPopup", "m_gaugeFill", &CollectPopup::m_gaugeFill),
         Of<CollectPopup>("CollectPopup", "m_gaugeLine", &CollectPopup::m_gaugeLine),
         Of<CollectPopup>("CollectPopup", "m_gaugeBackground", &CollectPopup::m_gaugeBackground),
+        Of<ShopPanel>("ShopPanel", "m_coinsText", &ShopPanel::m_coinsText),
+        Of<ShopPanel>("ShopPanel", "m_priceText", &ShopPanel::m_priceText),
+        Of<ShopPanel>("ShopPanel", "m_buyButton", &ShopPanel::m_buyButton),
+        Of<ShopPanel>("ShopPanel", "m_rewardButton", &ShopPanel::m_rewardButton),
+        Of<ShopPanel>("ShopPanel", "m_navButtonLeft", &ShopPanel::m_navButtonLeft),
+        Of<ShopPanel>("ShopPanel", "m_navButtonRight", &ShopPanel::m_navButtonRight),
+        Of<ShopPanel>("ShopPanel", "m_shopCardTemplate", &ShopPanel::m_shopCardTemplate),
+        Of<ShopPanel>("ShopPanel", "m_shopCardParents", &ShopPanel::m_shopCardParents),
+        Of<ShopPanel>("ShopPanel", "m_modal", &ShopPanel::m_modal),
+        Of<ShopPanel>("ShopPanel", "m_itemPreview", &ShopPanel::m_itemPreview),
+        Of<ShopPanel>("ShopPanel", "m_itemPreviewAnimator", &ShopPanel::m_itemPreviewAnimator),
+        Of<ShopPanel>("ShopPanel", "m_itemPreviewLocked", &ShopPanel::m_itemPreviewLocked),
+        Of<ShopPanel>("ShopPanel", "m_itemPreviewParticleSystem", &ShopPanel::m_itemPreviewParticleSystem),
+        Of<ShopPanel>("ShopPanel", "m_sunburst", &ShopPanel::m_sunburst),
+        Of<ShopPanel>("ShopPanel", "m_unlockFX", &ShopPanel::m_unlockFX),
+        Of<ShopPanel>("ShopPanel", "m_background", &ShopPanel::m_background),
+        Of<ShopPanel>("ShopPanel", "m_pageIndicator", &ShopPanel::m_pageIndicator),
+        Of<ShopPanel>("ShopPanel", "m_SkinPanels", &ShopPanel::m_SkinPanels),
+        Of<ShopPanel>("ShopPanel", "m_backButton", &ShopPanel::m_backButton),
+        Of<FreeSkinPopup>("FreeSkinPopup", "m_watchRVButton", &FreeSkinPopup::m_watchRVButton),
+        Of<FreeSkinPopup>("FreeSkinPopup", "m_closeButton", &FreeSkinPopup::m_closeButton),
         {"ProcessingPopup", "m_message",
          [](const MainSceneUIManager& m) { return m.m_processingPopup && m.m_processingPopup->m_message; }},
         {"ProcessingPopup", "m_processIndicator",
@@ -430,6 +453,11 @@ void ShowVibrations(SettingsPopup& settings) {
     settings.UpdateHapticButtonLabel();
 }
 
+template <int page>
+void ShowShopPage(ShopPanel& shop) {
+    shop.SetPanel(page);
+}
+
 const LabelScreen kLabelScreens[] = {
     {"MainPanel", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPanel<MainPanel>(); }},
@@ -490,6 +518,11 @@ const LabelScreen kLabelScreens[] = {
          popup->UpdateSkinRarity(Tandor::Skin::Rarity::RARE);
          return popup;
      }},
+    {"ShopPanel", 60, // the slide in
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPanel<ShopPanel>(); },
+     {On(ShowShopPage<0>), On(ShowShopPage<1>), On(ShowShopPage<2>)}},
+    {"FreeSkinPopup", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<FreeSkinPopup>(); }},
     {"ProcessingPopup", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* {
          m.OpenProcessingPopup("Please wait...");
