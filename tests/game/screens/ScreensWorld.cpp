@@ -118,6 +118,9 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     for (std::size_t i = 0; i < options.rareSkins; ++i)
         assets->rareSkins.push_back(std::make_shared<Tandor::Skin>(
             "rare" + std::to_string(i), Tandor::Skin::Rarity::RARE, nullptr, nullptr));
+    for (std::size_t i = 0; i < options.epicSkins; ++i)
+        assets->epicSkins.push_back(std::make_shared<Tandor::Skin>(
+            "epic" + std::to_string(i), Tandor::Skin::Rarity::EPIC, nullptr, nullptr));
     auto config = std::make_shared<Tandor::GameConfig>();
     config->application.enableOfflineEarning = options.offlineEarning;
 
@@ -143,6 +146,7 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     BuildMainPanel(canvas);
     BuildGamePanel(canvas);
     BuildPopups(canvas);
+    BuildChestRoom(canvas);
     engine::Object& processing = Screen(canvas, "ProcessingPopup");
     auto& overlay = processing.AddComponent<Tandor::UI::ProcessingPopup>();
     overlay.m_message = &Label(processing, "Message");
@@ -311,6 +315,38 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
 
     ui->m_popups = {winPopup,    settingsPopup,   offlinePopup, leavePopup, losePopup,
                     winKeyPopup, winMoodBarPopup, collectPopup, moodPopup};
+}
+
+void ScreensWorld::BuildChestRoom(engine::Object& canvas) {
+    engine::Object& room = Screen(canvas, "ChestRoomPanel");
+    chestRoom = &room.AddComponent<ui::ChestRoomPanel>();
+    for (int i = 0; i < 9; ++i) {
+        const glm::vec2 at{static_cast<float>(300 * (i % 3 - 1)), static_cast<float>(300 * (1 - i / 3))};
+        PushButton& button = Button(room, "Chest" + std::to_string(i), at);
+        auto& chest = button.GetObject().AddComponent<Tandor::UI::ChestBehaviour>();
+        chest.m_button = &button;
+        chest.m_coinsText = &Label(button.GetObject(), "Coins");
+        chestRoom->m_chestBehaviours.emplace_back(&chest);
+    }
+    chestRoom->m_bestRewardCheck = &UiObject(room, "Check").AddComponent<engine::Image>();
+    chestRoom->m_bestRewardCheck->raycastTarget = false;
+    chestRoom->m_coinsRewardHolder = &UiObject(room, "CoinsReward");
+    chestRoom->m_coinsRewardText = &Label(*chestRoom->m_coinsRewardHolder, "Amount");
+    chestRoom->m_skinRewardHolder = &UiObject(room, "SkinReward");
+    engine::Object& keys = UiObject(room, "Keys");
+    chestRoom->m_keysHolder = &keys;
+    for (int i = 0; i < 3; ++i) {
+        auto& key = UiObject(keys, "Key" + std::to_string(i)).AddComponent<engine::Image>();
+        key.raycastTarget = false;
+        chestRoom->m_keysOn.emplace_back(&key);
+    }
+    chestRoom->m_mainMenuButton = &Button(room, "MainMenu", {0, -700});
+    chestRoom->m_rewardedKeysButton = &Button(room, "MoreKeys", {0, -500});
+    chestRoom->m_rewardedKeysButton->m_adButton = true;
+    ui->m_panels.emplace_back(chestRoom);
+
+    shopPanel = &Screen(canvas, "ShopPanel").AddComponent<ShopPanel>();
+    ui->m_panels.emplace_back(shopPanel);
 }
 
 void ScreensWorld::Click(const PushButton& button) {

@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/ChestBehaviour.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/CollectPopup.h"
 #include "game/screens/CollectPopupStars.h"
 #include "game/screens/GamePanel.h"
@@ -45,9 +47,13 @@ struct ScreensOptions {
     std::int32_t chestSteps = 0; // the saved chest-room key steps
     std::size_t commonSkins = 0; // in the catalogue; the first one is owned from the start
     std::size_t rareSkins = 0;   // in the catalogue, none owned
+    std::size_t epicSkins = 0;   // in the catalogue, none owned
     float frameTime = 1.f / 60;
     bool splashShowing = false; // the engine's start-up splash has not finished yet
 };
+
+// Where the chest room leaves to after a won skin, found by its class name.
+class ShopPanel : public Tandor::UI::AUIPanel {};
 
 class ScreensWorld : public testing_support::HeadlessWorld {
 public:
@@ -88,11 +94,15 @@ public:
     Tandor::Scene::MainScene::UI::CollectPopupStars* collectPopup = nullptr;
     Tandor::Scene::MainScene::UI::CollectPopup* moodPopup = nullptr;
 
+    Tandor::Scene::MainScene::UI::ChestRoomPanel* chestRoom = nullptr;
+    ShopPanel* shopPanel = nullptr;
+
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);
     void BuildMainPanel(engine::Object& canvas);
     void BuildGamePanel(engine::Object& canvas);
     void BuildPopups(engine::Object& canvas);
+    void BuildChestRoom(engine::Object& canvas);
 };
 
 } // namespace screens_test
