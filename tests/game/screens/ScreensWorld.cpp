@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RateAlertDisplay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -126,6 +127,8 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
 
     engine::Object& rootObject = scene.CreateObject("ApplicationManager");
     root = &rootObject.AddComponent<Tandor::ApplicationManager>();
+    ratePrompt = &rootObject.AddComponent<engine::RatePrompt>();
+    root->m_ratePrompt = ratePrompt;
     root->m_gameConfig = config;
     root->m_gameAssets = assets;
     root->m_gameDatas = std::make_shared<Tandor::GameDatas>(platform->DataDirectory(),
@@ -147,6 +150,7 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     BuildGamePanel(canvas);
     BuildPopups(canvas);
     BuildChestRoom(canvas);
+    BuildRatingPopup(canvas);
     engine::Object& processing = Screen(canvas, "ProcessingPopup");
     auto& overlay = processing.AddComponent<Tandor::UI::ProcessingPopup>();
     overlay.m_message = &Label(processing, "Message");
@@ -347,6 +351,26 @@ void ScreensWorld::BuildChestRoom(engine::Object& canvas) {
 
     shopPanel = &Screen(canvas, "ShopPanel").AddComponent<ShopPanel>();
     ui->m_panels.emplace_back(shopPanel);
+}
+
+void ScreensWorld::BuildRatingPopup(engine::Object& canvas) {
+    engine::Object& rating = Screen(canvas, "RatingPopup");
+    ratingPopup = &rating.AddComponent<ui::RatingPopup>();
+    rating.AddComponent<engine::RateAlertDisplay>();
+    engine::Object& like = UiObject(rating, "Like");
+    ratingPopup->m_likeLayout = &like;
+    ratingPopup->m_yesLikeButton = &Button(like, "YesLike", {-300, -400});
+    ratingPopup->m_noLikeButton = &Button(like, "NoLike", {300, -400});
+    ratingPopup->m_likeParticles = &UiObject(like, "Particles").AddComponent<engine::ParticleSystem>();
+    engine::Object& rate = UiObject(rating, "Rate");
+    ratingPopup->m_rateLayout = &rate;
+    engine::Object& top = UiObject(rate, "Stars");
+    ratingPopup->m_topLayout = &top;
+    for (int i = 0; i < 5; ++i)
+        UiObject(top, "Star" + std::to_string(i)).AddComponent<engine::Image>().raycastTarget = false;
+    ratingPopup->m_yesRateButton = &Button(rate, "YesRate", {-300, -400});
+    ratingPopup->m_noRateButton = &Button(rate, "NoRate", {300, -400});
+    ui->m_popups.emplace_back(ratingPopup);
 }
 
 void ScreensWorld::Click(const PushButton& button) {

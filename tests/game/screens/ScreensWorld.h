@@ -8,6 +8,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/services/RatePrompt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
@@ -20,6 +21,7 @@
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/RatingPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/VibrateButton.h"
 #include "game/screens/WinPopup.h"
@@ -96,6 +98,8 @@ public:
 
     Tandor::Scene::MainScene::UI::ChestRoomPanel* chestRoom = nullptr;
     ShopPanel* shopPanel = nullptr;
+    Tandor::Scene::MainScene::UI::RatingPopup* ratingPopup = nullptr;
+    engine::RatePrompt* ratePrompt = nullptr; // two minutes after the start it may show
 
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);
@@ -103,6 +107,7 @@ private:
     void BuildGamePanel(engine::Object& canvas);
     void BuildPopups(engine::Object& canvas);
     void BuildChestRoom(engine::Object& canvas);
+    void BuildRatingPopup(engine::Object& canvas);
 };
 
 } // namespace screens_test
