@@ -15,6 +15,7 @@ UiSprites MakeUiSprites() {
     DrawIcons(sprites);
     DrawMascot(sprites);
     DrawKeys(sprites);
+    DrawChestRoom(sprites);
     return sprites;
 }
 

@@ -43,6 +43,14 @@ struct UiSprites {
     engine::Sprite keyStep;     // one step of the bar, white to be tinted
     engine::Sprite chestActive; // small gold chest: the room is due
     engine::Sprite chestLost;   // the same chest in grey: the steps were lost
+    // The chest room and the rating popup.
+    engine::Sprite roomChest;      // big wooden chest, closed
+    engine::Sprite roomChestCoins; // the same, open on coins
+    engine::Sprite roomChestSkin;  // the same, open on a glowing prize
+    engine::Sprite check;          // white tick on a green disc
+    engine::Sprite previewFrame;   // gold rim around a light inside (Image::Type::Sliced)
+    engine::Sprite home;           // white house icon for buttons
+    engine::Sprite thumbsUp;       // golden thumbs-up
     // The mascot: a smiling tooth on the cover, a sad one over a lost level.
     engine::Sprite mascot;
     engine::Sprite sadMascot;

@@ -40,7 +40,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
     canvas.AddComponent<engine::Canvas>().matchWidthOrHeight = 0.5f;
     auto& ui = canvas.AddComponent<Tandor::Scene::MainScene::UI::MainSceneUIManager>();
     auto& menu = BuildMainPanelLayout(canvas, sprites);
-    ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures)};
+    ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures),
+                   &BuildChestRoomPanelLayout(canvas, sprites)};
     ui.m_popups = {&BuildWinPopupLayout(canvas, sprites, pictures),
                    &BuildSettingsPopupLayout(canvas, sprites),
                    &BuildOfflineEarningPopupLayout(canvas, sprites),
@@ -49,7 +50,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
                    &BuildWinPopupKeyLayout(canvas, sprites),
                    &BuildWinPopupMoodBarLayout(canvas, sprites),
                    &BuildCollectPopupStarsLayout(canvas, sprites, pictures),
-                   &BuildCollectPopupLayout(canvas, sprites, pictures)};
+                   &BuildCollectPopupLayout(canvas, sprites, pictures),
+                   &BuildRatingPopupLayout(canvas, sprites)};
     ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
 
     BuildUiSounds(scene);

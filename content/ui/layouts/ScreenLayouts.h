@@ -6,12 +6,14 @@
 #include "content/ui/art/UiSprites.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/CollectPopup.h"
 #include "game/screens/CollectPopupStars.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/RatingPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/WinPopup.h"
 #include "game/screens/WinPopupKey.h"
@@ -60,6 +62,11 @@ Tandor::Scene::MainScene::UI::LeaveGamePopup& BuildLeaveGamePopupLayout(engine::
 // Its video button has no action, so it is built hidden.
 Tandor::Scene::MainScene::UI::OfflineEarningPopup& BuildOfflineEarningPopupLayout(engine::Object& canvas,
                                                                                   const UiSprites& sprites);
+// Nine chests with their coin fly-outs into the balance; "+3 KEYS" is a rewarded-video button.
+Tandor::Scene::MainScene::UI::ChestRoomPanel& BuildChestRoomPanelLayout(engine::Object& canvas,
+                                                                        const UiSprites& sprites);
+// Carries the rate prompt's alert display: its buttons answer the prompt.
+Tandor::Scene::MainScene::UI::RatingPopup& BuildRatingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
 // Built hidden: the UI manager shows it.
 Tandor::UI::ProcessingPopup& BuildProcessingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
 
