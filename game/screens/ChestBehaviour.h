@@ -32,9 +32,9 @@ public:
 
     void Init(bool isBestReward, std::int32_t coinsAmount, Scene::MainScene::UI::CoinsImagesMovement* cIM);
     void Init(bool isBestReward, std::shared_ptr<Skin> skin);
-    void Reveal();                         // opened: locked, animated, a coin chest flies its coins
+    void Reveal();                           // opened: locked, animated, a coin chest flies its coins
     void SetInteractable(bool interactable); // applied at once
-    void OnClick();                        // logs the click and raises onClick
+    void OnClick();                          // logs the click and raises onClick
 
     RewardType rewardType() const { return m_rewardType; }
     const std::shared_ptr<Skin>& skin() const { return m_skin; }

@@ -118,7 +118,8 @@ void ChestRoomPanel::InitChests() {
         // More chests than small amounts: the rest hold nothing rather than repeat an amount.
         std::int32_t amount = 0;
         if (!pool.empty()) {
-            const auto j = static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(pool.size())));
+            const auto j =
+                static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(pool.size())));
             amount = pool[j];
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(j));
         }

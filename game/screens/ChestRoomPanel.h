@@ -35,7 +35,7 @@ class MainSceneUIManager;
 class ChestRoomPanel : public ::Tandor::UI::AUIPanel {
 public:
     enum class RewardType { NONE = 0, SKIN = 1, COINS = 2 };
-    static constexpr std::int32_t kKeysPerVisit = 3;  // and per rewarded refill
+    static constexpr std::int32_t kKeysPerVisit = 3;         // and per rewarded refill
     static constexpr std::int32_t kMaxUsedKeysForRefill = 6; // past this the refill is not offered
 
     // Scene references, set by the content; a missing one is skipped.
@@ -49,13 +49,13 @@ public:
     std::vector<engine::Ref<::Tandor::UI::ChestBehaviour>> m_chestBehaviours;
     std::vector<engine::Ref<CoinsImagesMovement>> m_chestCoinsImagesSystem; // by chest index
     engine::Ref<engine::Object> m_keysHolder;
-    std::vector<engine::Ref<engine::Image>> m_keysOn; // key i lit while i < the keys left
+    std::vector<engine::Ref<engine::Image>> m_keysOn;           // key i lit while i < the keys left
     engine::Ref<::Tandor::UI::PushButton> m_rewardedKeysButton; // a rewarded-video button
 
     MainSceneUIManager* UIManager() const; // the manager, none if of another class
 
-    void InitChests();        // deals the best reward and the small amounts anew
-    void UpdateKeysDisplay(); // the keys, and the buttons that depend on them
+    void InitChests();                            // deals the best reward and the small amounts anew
+    void UpdateKeysDisplay();                     // the keys, and the buttons that depend on them
     void SetChestInteractable(bool interactable); // true unlocks only the chests not yet opened
     void ChestBehaviourClicked(::Tandor::UI::ChestBehaviour& chest); // a key for the chest, if any
     void AddCoins(std::int32_t coins);

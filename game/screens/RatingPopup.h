@@ -39,7 +39,7 @@ public:
     engine::Ref<::Tandor::UI::PushButton> m_noRateButton;
 
     bool IsClosable() const override { return true; } // the back key reaches Close()
-    void Close() override;                             // the back key's answer: OnBackAction()
+    void Close() override;                            // the back key's answer: OnBackAction()
 
     void OpenRatePanel();        // the rating question, its stars looping
     void YesRateButtonPressed(); // counts the accepted prompt, then rates

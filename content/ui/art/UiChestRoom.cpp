@@ -23,7 +23,8 @@ engine::Sprite ChestRoomSprite(Inside inside, const char* name) {
     paint::Canvas canvas(256, 256);
     const paint::Shape body = paint::Box({128, 78}, {100, 58}, 14);
     const bool open = inside != Inside::Closed;
-    const paint::Shape lid = open ? paint::Box({128, 186}, {96, 30}, 22) : paint::Box({128, 160}, {100, 34}, 26);
+    const paint::Shape lid =
+        open ? paint::Box({128, 186}, {96, 30}, 22) : paint::Box({128, 160}, {100, 34}, 26);
     const paint::Shape chest = paint::Union(body, lid);
     canvas.PaintSoft(paint::Moved(paint::Grown(chest, 8), {0, -8}), 9, palette::kShade);
     canvas.Paint(paint::Grown(chest, 7), palette::kInk);
@@ -31,7 +32,8 @@ engine::Sprite ChestRoomSprite(Inside inside, const char* name) {
         canvas.Paint(lid, paint::VerticalGradient(156, kWoodDark, 216, kWood));
         canvas.Paint(paint::Box({128, 140}, {92, 14}, 6), kWoodDark); // the open mouth
         if (inside == Inside::Coins) {
-            for (const vec2 at : {vec2(80, 142), vec2(128, 148), vec2(176, 142), vec2(104, 156), vec2(152, 156)}) {
+            for (const vec2 at :
+                 {vec2(80, 142), vec2(128, 148), vec2(176, 142), vec2(104, 156), vec2(152, 156)}) {
                 canvas.Paint(paint::Circle(at, 22), palette::kGoldDark);
                 canvas.Paint(paint::Circle(at + vec2(0, 2), 18), palette::kGold);
                 canvas.Paint(paint::Circle(at + vec2(-6, 8), 5), Color(1, 1, 1, 0.8f));
@@ -55,11 +57,13 @@ engine::Sprite ChestRoomSprite(Inside inside, const char* name) {
 
 engine::Sprite CheckSprite() {
     paint::Canvas canvas(128, 128);
-    const paint::Shape tick = paint::Union(paint::Capsule({34, 66}, {56, 42}, 10), paint::Capsule({56, 42}, {96, 88}, 10));
+    const paint::Shape tick =
+        paint::Union(paint::Capsule({34, 66}, {56, 42}, 10), paint::Capsule({56, 42}, {96, 88}, 10));
     canvas.PaintSoft(paint::Moved(paint::Circle({64, 64}, 58), {0, -4}), 5, palette::kShade);
     canvas.Paint(paint::Circle({64, 64}, 58), palette::kWhite);
-    canvas.Paint(paint::Circle({64, 64}, 50), paint::VerticalGradient(14, palette::Scaled(palette::kGreen, 0.8f), 114,
-                                                                      palette::Scaled(palette::kGreen, 1.2f)));
+    canvas.Paint(paint::Circle({64, 64}, 50),
+                 paint::VerticalGradient(14, palette::Scaled(palette::kGreen, 0.8f), 114,
+                                         palette::Scaled(palette::kGreen, 1.2f)));
     canvas.Paint(tick, palette::kWhite);
     return SpriteOf(canvas, "UiCheck");
 }
@@ -70,21 +74,23 @@ engine::Sprite PreviewFrameSprite() {
     const paint::Shape frame = paint::Box({64, 64}, {58, 58}, 26);
     canvas.PaintSoft(paint::Moved(frame, {0, -4}), 5, palette::kShade);
     canvas.Paint(frame, paint::VerticalGradient(6, palette::kGoldDark, 122, palette::kYellow));
-    canvas.Paint(paint::Grown(frame, -10), paint::VerticalGradient(16, palette::kCloud, 112, palette::kWhite));
+    canvas.Paint(paint::Grown(frame, -10),
+                 paint::VerticalGradient(16, palette::kCloud, 112, palette::kWhite));
     return SpriteOf(canvas, "UiPreviewFrame", glm::vec4(40.f));
 }
 
 engine::Sprite HomeSprite() {
     paint::Canvas canvas(128, 128);
     const paint::Shape roof = paint::Polygon({{14, 64}, {64, 112}, {114, 64}, {100, 64}, {64, 98}, {28, 64}});
-    const paint::Shape walls = paint::Subtract(paint::Box({64, 44}, {34, 30}, 4), paint::Box({64, 30}, {10, 16}, 3));
+    const paint::Shape walls =
+        paint::Subtract(paint::Box({64, 44}, {34, 30}, 4), paint::Box({64, 30}, {10, 16}, 3));
     canvas.Paint(paint::Union(roof, walls), palette::kWhite);
     return SpriteOf(canvas, "UiHome");
 }
 
 engine::Sprite ThumbsUpSprite() {
     paint::Canvas canvas(256, 256);
-    paint::Shape hand = paint::Box({140, 88}, {62, 58}, 22);           // the fist
+    paint::Shape hand = paint::Box({140, 88}, {62, 58}, 22);                          // the fist
     hand = paint::Union(std::move(hand), paint::Capsule({108, 140}, {122, 222}, 24)); // the thumb
     const paint::Shape cuff = paint::Box({54, 88}, {26, 62}, 8);
     canvas.PaintSoft(paint::Moved(paint::Grown(paint::Union(hand, cuff), 8), {0, -8}), 9, palette::kShade);
@@ -92,7 +98,8 @@ engine::Sprite ThumbsUpSprite() {
     canvas.Paint(hand, paint::VerticalGradient(30, palette::kOrange, 230, palette::kYellow));
     for (const float y : {52.f, 84.f, 116.f}) // the folded fingers
         canvas.Paint(paint::Capsule({160, y}, {196, y}, 3), palette::Scaled(palette::kGoldDark, 0.9f));
-    canvas.Paint(cuff, paint::VerticalGradient(26, palette::Scaled(palette::kTeal, 0.8f), 150, palette::kTeal));
+    canvas.Paint(cuff,
+                 paint::VerticalGradient(26, palette::Scaled(palette::kTeal, 0.8f), 150, palette::kTeal));
     canvas.Paint(paint::Circle({112, 206}, 8), Color(1, 1, 1, 0.75f));
     return SpriteOf(canvas, "UiThumbsUp");
 }

@@ -51,15 +51,17 @@ std::shared_ptr<const engine::AnimatorController> MakeChestController() {
     };
     auto controller = std::make_shared<engine::AnimatorController>();
     controller->defaultState = "idle";
-    controller->states = {{.name = "idle", .clip = idle},
-                          {.name = "opened_coins", .clip = open("opened_coins", "Animated/Coins", "Animated/Skin")},
-                          {.name = "opened_skin", .clip = open("opened_skin", "Animated/Skin", "Animated/Coins")}};
+    controller->states = {
+        {.name = "idle", .clip = idle},
+        {.name = "opened_coins", .clip = open("opened_coins", "Animated/Coins", "Animated/Skin")},
+        {.name = "opened_skin", .clip = open("opened_skin", "Animated/Skin", "Animated/Coins")}};
     controller->transitions = {{.to = "opened_coins", .trigger = "open_coins"},
                                {.to = "opened_skin", .trigger = "open_skin"}};
     return controller;
 }
 
-CoinsImagesMovement& BuildFlyout(engine::Object& chest, const UiSprites& sprites, const MoneyDisplay& target) {
+CoinsImagesMovement& BuildFlyout(engine::Object& chest, const UiSprites& sprites,
+                                 const MoneyDisplay& target) {
     engine::Object& flyout = MakeRect(chest, "Flyout", Centered({0, 40}, {10, 10}));
     auto& coins = flyout.AddComponent<CoinsImagesMovement>();
     // The template never shows: each clone is given the start size.
@@ -79,22 +81,22 @@ ChestBehaviour& BuildChest(engine::Object& room, int index, const UiSprites& spr
     const glm::vec2 at{kChestSpacingX * static_cast<float>(index % 3 - 1),
                        kGridTop - kChestSpacingY * static_cast<float>(index / 3)};
     // The button's icon is the closed chest; the open pictures sit beside it in the squashed part.
-    Tandor::UI::PushButton& button =
-        MakePushButton(room, "Chest" + std::to_string(index + 1), Around({0.5f, 0.5f}, at, kChestSize), sprites,
-                       {.color = palette::WithAlpha(palette::kWhite, 0), .icon = sprites.roomChest, .iconSize = 260});
+    Tandor::UI::PushButton& button = MakePushButton(
+        room, "Chest" + std::to_string(index + 1), Around({0.5f, 0.5f}, at, kChestSize), sprites,
+        {.color = palette::WithAlpha(palette::kWhite, 0), .icon = sprites.roomChest, .iconSize = 260});
     engine::Object& object = button.GetObject();
     engine::Object& face = *button.m_icon->GetObject().Parent();
     auto& chest = object.AddComponent<ChestBehaviour>();
     chest.m_button = &button;
-    engine::Object& coins =
-        MakeImage(face, "Coins", Centered({0, 0}, {260, 260}), {.sprite = sprites.roomChestCoins, .preserveAspect = true})
-            .GetObject();
+    engine::Object& coins = MakeImage(face, "Coins", Centered({0, 0}, {260, 260}),
+                                      {.sprite = sprites.roomChestCoins, .preserveAspect = true})
+                                .GetObject();
     chest.m_coinsText =
         &MakeLabel(coins, "Amount", Anchored({0.5f, 0}, {0, 10}, {220, 70}),
                    {.text = "0", .fontSize = 54, .color = palette::kWhite, .shadow = palette::kInk});
-    engine::Object& skin =
-        MakeImage(face, "Skin", Centered({0, 0}, {260, 260}), {.sprite = sprites.roomChestSkin, .preserveAspect = true})
-            .GetObject();
+    engine::Object& skin = MakeImage(face, "Skin", Centered({0, 0}, {260, 260}),
+                                     {.sprite = sprites.roomChestSkin, .preserveAspect = true})
+                               .GetObject();
     engine::Object& prize = MakeRect(skin, "Prize", Centered({0, 30}, {120, 120}));
     chest.m_skinImage = &prize.AddComponent<engine::RawImage>();
     chest.m_skinImage->raycastTarget = false;
@@ -105,11 +107,10 @@ ChestBehaviour& BuildChest(engine::Object& room, int index, const UiSprites& spr
 }
 
 void BuildBestReward(engine::Object& room, const UiSprites& sprites, ChestRoomPanel& panel) {
-    engine::Object& frame = MakeImage(room, "BestReward", Anchored({0.5f, 1}, {0, -380}, {420, 330}),
-                                      {.sprite = sprites.previewFrame,
-                                       .type = engine::Image::Type::Sliced,
-                                       .pixelsPerUnit = 1})
-                                .GetObject();
+    engine::Object& frame =
+        MakeImage(room, "BestReward", Anchored({0.5f, 1}, {0, -380}, {420, 330}),
+                  {.sprite = sprites.previewFrame, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1})
+            .GetObject();
     MakeLabel(frame, "Caption", Anchored({0.5f, 1}, {0, -18}, {360, 64}),
               {.text = "BEST REWARD", .fontSize = 44, .color = palette::kGoldDark});
     engine::Object& coins = MakeRect(frame, "Coins", Stretch({20, 20, 20, 90}));
@@ -135,7 +136,8 @@ void BuildKeys(engine::Object& room, const UiSprites& sprites, ChestRoomPanel& p
     panel.m_keysHolder = &keys;
     for (int i = 0; i < ChestRoomPanel::kKeysPerVisit; ++i) {
         const auto rect = Around({0.5f, 0.5f}, {140.f * static_cast<float>(i - 1), 0}, {120, 120});
-        engine::Object& slot = MakeImage(keys, "Slot" + std::to_string(i), rect, {.sprite = sprites.keyDim}).GetObject();
+        engine::Object& slot =
+            MakeImage(keys, "Slot" + std::to_string(i), rect, {.sprite = sprites.keyDim}).GetObject();
         panel.m_keysOn.emplace_back(&MakeImage(slot, "Lit", Stretch(), {.sprite = sprites.keyLit}));
     }
 }
@@ -147,7 +149,8 @@ ChestRoomPanel& BuildChestRoomPanelLayout(engine::Object& canvas, const UiSprite
     MakeImage(room, "Backdrop", Stretch(), {.sprite = sprites.backdrop, .raycastTarget = true});
     auto& panel = room.AddComponent<ChestRoomPanel>();
 
-    engine::Text& balance = MakeCoinCounter(room, "Coins", Anchored({0.5f, 1}, {0, -60}, {760, 110}), sprites); // room for 20 digits
+    engine::Text& balance = MakeCoinCounter(room, "Coins", Anchored({0.5f, 1}, {0, -60}, {760, 110}),
+                                            sprites); // room for 20 digits
     auto& money = balance.GetObject().Parent()->AddComponent<MoneyDisplay>();
     money.m_moneyText = &balance;
     money.m_isAutonomousOnUpdate = false; // the coins count in as they fly from the chests
@@ -173,12 +176,13 @@ ChestRoomPanel& BuildChestRoomPanelLayout(engine::Object& canvas, const UiSprite
                          .icon = sprites.video,
                          .shining = true});
     panel.m_rewardedKeysButton->m_adButton = true;
-    panel.m_mainMenuButton = &MakePushButton(room, "MainMenu", Around({0.5f, 0}, {0, 90}, {460, 140}), sprites,
-                                             {.color = palette::kTeal,
-                                              .label = "HOME",
-                                              .fontSize = 64,
-                                              .labelShadow = palette::Scaled(palette::kTeal, 0.55f),
-                                              .icon = sprites.home});
+    panel.m_mainMenuButton =
+        &MakePushButton(room, "MainMenu", Around({0.5f, 0}, {0, 90}, {460, 140}), sprites,
+                        {.color = palette::kTeal,
+                         .label = "HOME",
+                         .fontSize = 64,
+                         .labelShadow = palette::Scaled(palette::kTeal, 0.55f),
+                         .icon = sprites.home});
     return panel;
 }
 

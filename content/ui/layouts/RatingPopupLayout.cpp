@@ -23,12 +23,13 @@ void BuildLikeLayout(engine::Object& window, const UiSprites& sprites, RatingPop
               {.sprite = sprites.thumbsUp, .preserveAspect = true});
     MakeLabel(like, "Question", Anchored({0.5f, 1}, {0, -490}, {760, 90}),
               {.text = "Do you like the game?", .fontSize = 60, .color = palette::kDeepTeal});
-    popup.m_yesLikeButton = &MakePushButton(like, "YesLike", Around({0.5f, 0}, {-190, 140}, {320, 160}), sprites,
-                                            {.color = palette::kGreen,
-                                             .label = "YES",
-                                             .fontSize = 72,
-                                             .labelShadow = palette::Scaled(palette::kGreen, 0.55f),
-                                             .bouncing = true});
+    popup.m_yesLikeButton =
+        &MakePushButton(like, "YesLike", Around({0.5f, 0}, {-190, 140}, {320, 160}), sprites,
+                        {.color = palette::kGreen,
+                         .label = "YES",
+                         .fontSize = 72,
+                         .labelShadow = palette::Scaled(palette::kGreen, 0.55f),
+                         .bouncing = true});
     popup.m_noLikeButton = &MakePushButton(like, "NoLike", Around({0.5f, 0}, {190, 140}, {320, 160}), sprites,
                                            {.color = palette::kCoral,
                                             .label = "NO",
@@ -47,8 +48,9 @@ void BuildRateLayout(engine::Object& window, const UiSprites& sprites, RatingPop
                   {.sprite = sprites.star, .preserveAspect = true});
     MakeLabel(rate, "Question", Anchored({0.5f, 1}, {0, -430}, {760, 90}),
               {.text = "Rate the game!", .fontSize = 64, .color = palette::kDeepTeal});
-    MakeLabel(rate, "Hint", Anchored({0.5f, 1}, {0, -520}, {760, 70}),
-              {.text = "Five stars help us a lot", .fontSize = 46, .color = palette::kDeepTeal, .bold = false});
+    MakeLabel(
+        rate, "Hint", Anchored({0.5f, 1}, {0, -520}, {760, 70}),
+        {.text = "Five stars help us a lot", .fontSize = 46, .color = palette::kDeepTeal, .bold = false});
     popup.m_yesRateButton = &MakePushButton(rate, "YesRate", Around({0.5f, 0}, {0, 250}, {560, 170}), sprites,
                                             {.color = palette::kOrange,
                                              .label = "RATE NOW",
@@ -62,9 +64,9 @@ void BuildRateLayout(engine::Object& window, const UiSprites& sprites, RatingPop
 } // namespace
 
 RatingPopup& BuildRatingPopupLayout(engine::Object& canvas, const UiSprites& sprites) {
-    PopupFrame frame = MakePopupFrame(canvas, "RatingPopup", sprites,
-                                      {.windowSize = {860, 900}, .title = "Rate us", .ribbon = palette::kOrange,
-                                       .rays = true});
+    PopupFrame frame = MakePopupFrame(
+        canvas, "RatingPopup", sprites,
+        {.windowSize = {860, 900}, .title = "Rate us", .ribbon = palette::kOrange, .rays = true});
     auto& popup = frame.root->AddComponent<RatingPopup>();
     frame.root->AddComponent<engine::RateAlertDisplay>();
     BuildLikeLayout(*frame.window, sprites, popup);

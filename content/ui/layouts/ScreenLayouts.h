@@ -66,7 +66,8 @@ Tandor::Scene::MainScene::UI::OfflineEarningPopup& BuildOfflineEarningPopupLayou
 Tandor::Scene::MainScene::UI::ChestRoomPanel& BuildChestRoomPanelLayout(engine::Object& canvas,
                                                                         const UiSprites& sprites);
 // Carries the rate prompt's alert display: its buttons answer the prompt.
-Tandor::Scene::MainScene::UI::RatingPopup& BuildRatingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
+Tandor::Scene::MainScene::UI::RatingPopup& BuildRatingPopupLayout(engine::Object& canvas,
+                                                                  const UiSprites& sprites);
 // Built hidden: the UI manager shows it.
 Tandor::UI::ProcessingPopup& BuildProcessingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
 

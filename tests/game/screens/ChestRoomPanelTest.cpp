@@ -106,7 +106,8 @@ TEST(ChestRoomPanelTest, TheDealHoldsOneBestRewardAndEachSmallAmountOnceFiveTime
         ChestBehaviour& best = w.Best();
         EXPECT_EQ(best.rewardType(), c.best);
         if (c.best == RewardType::SKIN) {
-            EXPECT_EQ(best.skin(), Tandor::ApplicationManager::assets().epicSkins[static_cast<std::size_t>(c.skinId)]);
+            EXPECT_EQ(best.skin(),
+                      Tandor::ApplicationManager::assets().epicSkins[static_cast<std::size_t>(c.skinId)]);
         } else {
             EXPECT_EQ(w.chestRoom->m_coinsRewardText->text, std::to_string(shop.bigCoinsGain));
             EXPECT_EQ(best.coins(), shop.bigCoinsGain * 5) << "the preview shows a fifth of it";
@@ -174,7 +175,8 @@ TEST(ChestRoomPanelTest, TheBestChestIsCheckedAndLeavingGoesToTheShopOnlyForAWon
             if (chest->isRevealed() && chest->rewardType() == RewardType::COINS) paid += chest->coins();
         EXPECT_EQ(w.Datas().coins(), before + paid);
         w.Click(*w.chestRoom->m_mainMenuButton);
-        EXPECT_EQ(w.ui->currentPanel(), c.toShop ? static_cast<Tandor::UI::AUIPanel*>(w.shopPanel) : w.mainPanel);
+        EXPECT_EQ(w.ui->currentPanel(),
+                  c.toShop ? static_cast<Tandor::UI::AUIPanel*>(w.shopPanel) : w.mainPanel);
         EXPECT_EQ(w.ui->rootPanel(), w.ui->currentPanel());
         EXPECT_FALSE(w.IsShown(*w.chestRoom));
     }
@@ -215,8 +217,8 @@ TEST(ChestRoomPanelTest, TwoRefillsOpenEveryChestAndOpenedChestsStayLocked) {
             EXPECT_EQ(chest->m_button->isInteractable(), !chest->isRevealed());
         // A revealed chest cannot take a key, even when asked directly.
         const std::vector<ChestBehaviour*> chests = w.Chests();
-        ChestBehaviour& opened =
-            **std::find_if(chests.begin(), chests.end(), [](ChestBehaviour* chest) { return chest->isRevealed(); });
+        ChestBehaviour& opened = **std::find_if(chests.begin(), chests.end(),
+                                                [](ChestBehaviour* chest) { return chest->isRevealed(); });
         w.chestRoom->ChestBehaviourClicked(opened);
         EXPECT_EQ(w.chestRoom->remainingKeys(), 3);
     }

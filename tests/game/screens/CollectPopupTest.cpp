@@ -254,7 +254,7 @@ TEST(CollectPopupTest, CompleteChestKeysStartAgainSavedAtOnce) {
         EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, left) << "written to the file, not only marked";
         EXPECT_FALSE(w.IsShown(*w.moodPopup));
         EXPECT_EQ(w.ui->currentPanel(), steps < max ? static_cast<Tandor::UI::AUIPanel*>(w.mainPanel)
-                                                     : static_cast<Tandor::UI::AUIPanel*>(w.chestRoom));
+                                                    : static_cast<Tandor::UI::AUIPanel*>(w.chestRoom));
     }
 }
 

@@ -106,9 +106,15 @@ TEST(RatingPopupTest, TheAnswersAndTheBackKeyOnEachLayoutReachThePrompt) {
         w.Open();
         if (c.toRate) w.Click(*w.ratingPopup->m_yesLikeButton);
         switch (c.act) {
-        case Act::NoLike: w.Click(*w.ratingPopup->m_noLikeButton); break;
-        case Act::NoRate: w.Click(*w.ratingPopup->m_noRateButton); break;
-        case Act::Rate: w.Click(*w.ratingPopup->m_yesRateButton); break;
+        case Act::NoLike:
+            w.Click(*w.ratingPopup->m_noLikeButton);
+            break;
+        case Act::NoRate:
+            w.Click(*w.ratingPopup->m_noRateButton);
+            break;
+        case Act::Rate:
+            w.Click(*w.ratingPopup->m_yesRateButton);
+            break;
         case Act::Back:
             engine::Input::Of(*w.world).PressBack();
             w.Step(2);
