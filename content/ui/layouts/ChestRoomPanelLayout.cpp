@@ -22,10 +22,10 @@ using Tandor::Scene::MainScene::UI::MoneyDisplay;
 using Tandor::UI::ChestBehaviour;
 using Track = engine::TransformTrack;
 
-constexpr glm::vec2 kChestSize{300, 270};
+constexpr glm::vec2 kChestSize{300, 260};
 constexpr float kChestSpacingX = 330;
-constexpr float kChestSpacingY = 300;
-constexpr float kGridTop = 150; // the top row's centre, from the screen's centre
+constexpr float kChestSpacingY = 275;
+constexpr float kGridTop = 50; // the top row's centre, from the screen's centre
 
 Track Scale(const char* path, std::vector<std::pair<float, glm::vec3>> keys) {
     return Track{.path = path, .property = Track::Property::LocalScale, .keys = std::move(keys)};
@@ -84,6 +84,8 @@ ChestBehaviour& BuildChest(engine::Object& room, int index, const UiSprites& spr
     Tandor::UI::PushButton& button = MakePushButton(
         room, "Chest" + std::to_string(index + 1), Around({0.5f, 0.5f}, at, kChestSize), sprites,
         {.color = palette::WithAlpha(palette::kWhite, 0), .icon = sprites.roomChest, .iconSize = 260});
+    // An opened chest shows itself open; the greyed-out overlay would only hide it.
+    button.m_disableImage->color.a = 0;
     engine::Object& object = button.GetObject();
     engine::Object& face = *button.m_icon->GetObject().Parent();
     auto& chest = object.AddComponent<ChestBehaviour>();
@@ -97,7 +99,7 @@ ChestBehaviour& BuildChest(engine::Object& room, int index, const UiSprites& spr
     engine::Object& skin = MakeImage(face, "Skin", Centered({0, 0}, {260, 260}),
                                      {.sprite = sprites.roomChestSkin, .preserveAspect = true})
                                .GetObject();
-    engine::Object& prize = MakeRect(skin, "Prize", Centered({0, 30}, {120, 120}));
+    engine::Object& prize = MakeRect(skin, "Prize", Centered({0, 62}, {84, 84}));
     chest.m_skinImage = &prize.AddComponent<engine::RawImage>();
     chest.m_skinImage->raycastTarget = false;
     auto& animator = object.AddComponent<engine::Animator>();
@@ -108,7 +110,7 @@ ChestBehaviour& BuildChest(engine::Object& room, int index, const UiSprites& spr
 
 void BuildBestReward(engine::Object& room, const UiSprites& sprites, ChestRoomPanel& panel) {
     engine::Object& frame =
-        MakeImage(room, "BestReward", Anchored({0.5f, 1}, {0, -380}, {420, 330}),
+        MakeImage(room, "BestReward", Anchored({0.5f, 1}, {0, -350}, {420, 320}),
                   {.sprite = sprites.previewFrame, .type = engine::Image::Type::Sliced, .pixelsPerUnit = 1})
             .GetObject();
     MakeLabel(frame, "Caption", Anchored({0.5f, 1}, {0, -18}, {360, 64}),
@@ -123,11 +125,11 @@ void BuildBestReward(engine::Object& room, const UiSprites& sprites, ChestRoomPa
     panel.m_skinRewardImage = &skin.AddComponent<engine::RawImage>();
     panel.m_skinRewardImage->raycastTarget = false;
     panel.m_bestRewardCheck =
-        &MakeImage(frame, "Check", Around({1, 1}, {-20, -20}, {130, 130}), {.sprite = sprites.check});
+        &MakeImage(frame, "Check", Around({1, 0}, {-10, 10}, {130, 130}), {.sprite = sprites.check});
 }
 
 void BuildKeys(engine::Object& room, const UiSprites& sprites, ChestRoomPanel& panel) {
-    engine::Object& keys = MakeImage(room, "Keys", Around({0.5f, 0}, {0, 250}, {480, 150}),
+    engine::Object& keys = MakeImage(room, "Keys", Around({0.5f, 0}, {0, 232}, {480, 150}),
                                      {.sprite = sprites.pill,
                                       .color = palette::WithAlpha(palette::kWhite, 0.85f),
                                       .type = engine::Image::Type::Sliced,
@@ -168,7 +170,7 @@ ChestRoomPanel& BuildChestRoomPanelLayout(engine::Object& canvas, const UiSprite
 
     BuildKeys(room, sprites, panel);
     panel.m_rewardedKeysButton =
-        &MakePushButton(room, "MoreKeys", Around({0.5f, 0}, {0, 250}, {600, 170}), sprites,
+        &MakePushButton(room, "MoreKeys", Around({0.5f, 0}, {0, 232}, {600, 170}), sprites,
                         {.color = palette::kEpic,
                          .label = "+3 KEYS",
                          .fontSize = 76,
@@ -177,7 +179,7 @@ ChestRoomPanel& BuildChestRoomPanelLayout(engine::Object& canvas, const UiSprite
                          .shining = true});
     panel.m_rewardedKeysButton->m_adButton = true;
     panel.m_mainMenuButton =
-        &MakePushButton(room, "MainMenu", Around({0.5f, 0}, {0, 90}, {460, 140}), sprites,
+        &MakePushButton(room, "MainMenu", Around({0.5f, 0}, {0, 76}, {460, 140}), sprites,
                         {.color = palette::kTeal,
                          .label = "HOME",
                          .fontSize = 64,

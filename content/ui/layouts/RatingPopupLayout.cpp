@@ -40,24 +40,24 @@ void BuildLikeLayout(engine::Object& window, const UiSprites& sprites, RatingPop
 void BuildRateLayout(engine::Object& window, const UiSprites& sprites, RatingPopup& popup) {
     engine::Object& rate = MakeRect(window, "Rate", Stretch());
     popup.m_rateLayout = &rate;
-    engine::Object& stars = MakeRect(rate, "Stars", Anchored({0.5f, 1}, {0, -190}, {760, 170}));
+    engine::Object& stars = MakeRect(rate, "Stars", Anchored({0.5f, 1}, {0, -150}, {760, 170}));
     popup.m_topLayout = &stars;
     for (int i = 0; i < kStars; ++i)
         MakeImage(stars, "Star" + std::to_string(i + 1),
                   Around({0.5f, 0.5f}, {150.f * static_cast<float>(i - kStars / 2), 0}, {140, 140}),
                   {.sprite = sprites.star, .preserveAspect = true});
-    MakeLabel(rate, "Question", Anchored({0.5f, 1}, {0, -430}, {760, 90}),
+    MakeLabel(rate, "Question", Anchored({0.5f, 1}, {0, -360}, {760, 90}),
               {.text = "Rate the game!", .fontSize = 64, .color = palette::kDeepTeal});
     MakeLabel(
-        rate, "Hint", Anchored({0.5f, 1}, {0, -520}, {760, 70}),
+        rate, "Hint", Anchored({0.5f, 1}, {0, -450}, {760, 70}),
         {.text = "Five stars help us a lot", .fontSize = 46, .color = palette::kDeepTeal, .bold = false});
-    popup.m_yesRateButton = &MakePushButton(rate, "YesRate", Around({0.5f, 0}, {0, 250}, {560, 170}), sprites,
+    popup.m_yesRateButton = &MakePushButton(rate, "YesRate", Around({0.5f, 0}, {0, 270}, {560, 170}), sprites,
                                             {.color = palette::kOrange,
                                              .label = "RATE NOW",
                                              .fontSize = 72,
                                              .labelShadow = palette::Scaled(palette::kOrange, 0.55f),
                                              .shining = true});
-    popup.m_noRateButton = &MakePushButton(rate, "NoRate", Around({0.5f, 0}, {0, 100}, {420, 140}), sprites,
+    popup.m_noRateButton = &MakePushButton(rate, "NoRate", Around({0.5f, 0}, {0, 105}, {420, 140}), sprites,
                                            {.color = palette::kTeal, .label = "Not now", .fontSize = 54});
 }
 
@@ -66,7 +66,7 @@ void BuildRateLayout(engine::Object& window, const UiSprites& sprites, RatingPop
 RatingPopup& BuildRatingPopupLayout(engine::Object& canvas, const UiSprites& sprites) {
     PopupFrame frame = MakePopupFrame(
         canvas, "RatingPopup", sprites,
-        {.windowSize = {860, 900}, .title = "Rate us", .ribbon = palette::kOrange, .rays = true});
+        {.windowSize = {860, 960}, .title = "Rate us", .ribbon = palette::kOrange, .rays = true});
     auto& popup = frame.root->AddComponent<RatingPopup>();
     frame.root->AddComponent<engine::RateAlertDisplay>();
     BuildLikeLayout(*frame.window, sprites, popup);
