@@ -7,6 +7,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/Skin.h"
 #include "game/screens/FreeSkinPopup.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/MainPanel.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
@@ -135,6 +136,9 @@ void AWinChestPopup::ContinueToNextScreen() {
     ++m_gameWon;
     if (ApplicationManager::datas().chestRoomProgressionStep() >=
         ApplicationManager::config().shop.maxChestRoomSteps) {
+        GameDatas& datas = ApplicationManager::datas();
+        datas.chestRoomProgressionStep(0);
+        datas.SaveDatas(); // at once: a quit now must not give the chest room twice
         OpenChestRoom();
         return;
     }
@@ -153,11 +157,10 @@ void AWinChestPopup::ContinueToNextScreen() {
 
 void AWinChestPopup::OpenChestRoom() {
     RestartLevel();
-    // Until the chest room exists its keys are spent at once and the main menu takes its place.
-    GameDatas& datas = ApplicationManager::datas();
-    datas.chestRoomProgressionStep(0);
-    datas.SaveDatas();
-    ReturnToMainMenu();
+    MainSceneUIManager* manager = UIManager();
+    if (!manager) return;
+    manager->OpenPanel<ChestRoomPanel>(true, false);
+    manager->SetCurrentPanelAsRoot();
 }
 
 void AWinChestPopup::ReturnToMainMenu() {

@@ -2,8 +2,8 @@
 // What the key popups after a won level share: the coin counter, the "open chest house" video that
 // opens the chest room at once, and the continue, whose label fades in late. Continue closes the
 // popup; any other close that is no granted video (the back key) continues too, so the player is
-// never left over the ended HUD. Continue opens the chest room once enough key steps are saved,
-// otherwise reloads the level and returns to the main menu, every fourth time offering a free skin.
+// never left over the ended HUD. Continue opens the chest room once enough key steps are saved
+// (spending them, saved at once; the video opens it without spending them), otherwise reloads the level and returns to the main menu, every fourth time offering a free skin.
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"

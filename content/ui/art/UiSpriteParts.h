@@ -6,12 +6,13 @@
 
 namespace content {
 
-void DrawFrames(UiSprites& sprites); // panel, buttons, pill, gauge, banner, backdrop, shine, rays
-void DrawBadges(UiSprites& sprites); // stars, cross, coin, spinner
-void DrawIcons(UiSprites& sprites);  // mission icons and the white button icons
-void DrawMascot(UiSprites& sprites); // the smiling and the sad tooth
-void DrawKeys(UiSprites& sprites);   // the key steps and the small chests
-void DrawShop(UiSprites& sprites);   // cards, padlock, bubble, sparkle, gift
+void DrawFrames(UiSprites& sprites);    // panel, buttons, pill, gauge, banner, backdrop, shine, rays
+void DrawBadges(UiSprites& sprites);    // stars, cross, coin, spinner
+void DrawIcons(UiSprites& sprites);     // mission icons and the white button icons
+void DrawMascot(UiSprites& sprites);    // the smiling and the sad tooth
+void DrawKeys(UiSprites& sprites);      // the key steps and the small chests
+void DrawShop(UiSprites& sprites);      // cards, padlock, bubble, sparkle, gift
+void DrawChestRoom(UiSprites& sprites); // the room's chests, check, preview frame, home; thumbs-up
 
 // The canvas's picture as a sprite, with its 9-slice border (left, bottom, right, top) or none.
 engine::Sprite SpriteOf(const paint::Canvas& canvas, const char* name, glm::vec4 border = glm::vec4(0.f));

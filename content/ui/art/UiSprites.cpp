@@ -16,6 +16,7 @@ UiSprites MakeUiSprites() {
     DrawMascot(sprites);
     DrawKeys(sprites);
     DrawShop(sprites);
+    DrawChestRoom(sprites);
     return sprites;
 }
 

@@ -51,6 +51,14 @@ struct UiSprites {
     engine::Sprite bubble;     // red count bubble with a white rim
     engine::Sprite sparkle;    // four-pointed white glint, for particles
     engine::Sprite gift;       // purple present with a gold ribbon
+    // The chest room and the rating popup.
+    engine::Sprite roomChest;      // big wooden chest, closed
+    engine::Sprite roomChestCoins; // the same, open on coins
+    engine::Sprite roomChestSkin;  // the same, open on a glowing prize
+    engine::Sprite check;          // white tick on a green disc
+    engine::Sprite previewFrame;   // gold rim around a light inside (Image::Type::Sliced)
+    engine::Sprite home;           // white house icon for buttons
+    engine::Sprite thumbsUp;       // golden thumbs-up
     // The mascot: a smiling tooth on the cover, a sad one over a lost level.
     engine::Sprite mascot;
     engine::Sprite sadMascot;

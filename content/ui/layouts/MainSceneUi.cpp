@@ -40,7 +40,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
     canvas.AddComponent<engine::Canvas>().matchWidthOrHeight = 0.5f;
     auto& ui = canvas.AddComponent<Tandor::Scene::MainScene::UI::MainSceneUIManager>();
     auto& menu = BuildMainPanelLayout(canvas, sprites);
-    ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures), &BuildShopPanelLayout(canvas, sprites)};
+    ui.m_panels = {&menu, &BuildGamePanelLayout(canvas, sprites, pictures), &BuildShopPanelLayout(canvas, sprites),
+                   &BuildChestRoomPanelLayout(canvas, sprites)};
     ui.m_popups = {&BuildWinPopupLayout(canvas, sprites, pictures),
                    &BuildSettingsPopupLayout(canvas, sprites),
                    &BuildOfflineEarningPopupLayout(canvas, sprites),
@@ -51,7 +52,8 @@ void BuildMainSceneUi(engine::Scene& scene) {
                    &BuildCollectPopupStarsLayout(canvas, sprites, pictures),
                    &BuildCollectPopupLayout(canvas, sprites, pictures),
                    &BuildOfflineEarningNotificationPopupLayout(canvas, sprites),
-                   &BuildFreeSkinPopupLayout(canvas, sprites)};
+                   &BuildFreeSkinPopupLayout(canvas, sprites),
+                   &BuildRatingPopupLayout(canvas, sprites)};
     ui.m_processingPopup = &BuildProcessingPopupLayout(canvas, sprites);
 
     BuildUiSounds(scene);

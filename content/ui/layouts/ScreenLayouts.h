@@ -6,6 +6,7 @@
 #include "content/ui/art/UiSprites.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Texture2D.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/CollectPopup.h"
 #include "game/screens/FreeSkinPopup.h"
@@ -14,6 +15,7 @@
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/RatingPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/ShopPanel.h"
 #include "game/screens/WinPopup.h"
@@ -71,6 +73,12 @@ Tandor::Scene::MainScene::UI::ShopPanel& BuildShopPanelLayout(engine::Object& ca
 // GET IT is a rewarded-video button.
 Tandor::Scene::MainScene::UI::FreeSkinPopup& BuildFreeSkinPopupLayout(engine::Object& canvas,
                                                                       const UiSprites& sprites);
+// Nine chests with their coin fly-outs into the balance; "+3 KEYS" is a rewarded-video button.
+Tandor::Scene::MainScene::UI::ChestRoomPanel& BuildChestRoomPanelLayout(engine::Object& canvas,
+                                                                        const UiSprites& sprites);
+// Carries the rate prompt's alert display: its buttons answer the prompt.
+Tandor::Scene::MainScene::UI::RatingPopup& BuildRatingPopupLayout(engine::Object& canvas,
+                                                                  const UiSprites& sprites);
 // Built hidden: the UI manager shows it.
 Tandor::UI::ProcessingPopup& BuildProcessingPopupLayout(engine::Object& canvas, const UiSprites& sprites);
 

@@ -273,7 +273,8 @@ TEST(CollectPopupTest, CompleteChestKeysStartAgainSavedAtOnce) {
         EXPECT_EQ(w.Datas().chestRoomProgressionStep(), left);
         EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, left) << "written to the file, not only marked";
         EXPECT_FALSE(w.IsShown(*w.moodPopup));
-        EXPECT_EQ(w.ui->currentPanel(), w.mainPanel);
+        EXPECT_EQ(w.ui->currentPanel(), steps < max ? static_cast<Tandor::UI::AUIPanel*>(w.mainPanel)
+                                                    : static_cast<Tandor::UI::AUIPanel*>(w.chestRoom));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/RateAlertDisplay.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
@@ -119,11 +120,16 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     for (std::size_t i = 0; i < options.rareSkins; ++i)
         assets->rareSkins.push_back(std::make_shared<Tandor::Skin>(
             "rare" + std::to_string(i), Tandor::Skin::Rarity::RARE, nullptr, nullptr));
+    for (std::size_t i = 0; i < options.epicSkins; ++i)
+        assets->epicSkins.push_back(std::make_shared<Tandor::Skin>(
+            "epic" + std::to_string(i), Tandor::Skin::Rarity::EPIC, nullptr, nullptr));
     auto config = std::make_shared<Tandor::GameConfig>();
     config->application.enableOfflineEarning = options.offlineEarning;
 
     engine::Object& rootObject = scene.CreateObject("ApplicationManager");
     root = &rootObject.AddComponent<Tandor::ApplicationManager>();
+    ratePrompt = &rootObject.AddComponent<engine::RatePrompt>();
+    root->m_ratePrompt = ratePrompt;
     root->m_gameConfig = config;
     root->m_gameAssets = assets;
     root->m_gameDatas = std::make_shared<Tandor::GameDatas>(platform->DataDirectory(),
@@ -145,6 +151,8 @@ void ScreensWorld::Build(engine::Scene& scene, const ScreensOptions& options) {
     BuildGamePanel(canvas);
     BuildPopups(canvas);
     BuildShopPanel(canvas);
+    BuildChestRoom(canvas);
+    BuildRatingPopup(canvas);
     engine::Object& processing = Screen(canvas, "ProcessingPopup");
     auto& overlay = processing.AddComponent<Tandor::UI::ProcessingPopup>();
     overlay.m_message = &Label(processing, "Message");
@@ -385,6 +393,55 @@ void ScreensWorld::ClickCard(std::int32_t id) {
     Step();
     input.ReleasePointer(0);
     Step();
+}
+
+void ScreensWorld::BuildChestRoom(engine::Object& canvas) {
+    engine::Object& room = Screen(canvas, "ChestRoomPanel");
+    chestRoom = &room.AddComponent<ui::ChestRoomPanel>();
+    for (int i = 0; i < 9; ++i) {
+        const glm::vec2 at{static_cast<float>(300 * (i % 3 - 1)), static_cast<float>(300 * (1 - i / 3))};
+        PushButton& button = Button(room, "Chest" + std::to_string(i), at);
+        auto& chest = button.GetObject().AddComponent<Tandor::UI::ChestBehaviour>();
+        chest.m_button = &button;
+        chest.m_coinsText = &Label(button.GetObject(), "Coins");
+        chestRoom->m_chestBehaviours.emplace_back(&chest);
+    }
+    chestRoom->m_bestRewardCheck = &UiObject(room, "Check").AddComponent<engine::Image>();
+    chestRoom->m_bestRewardCheck->raycastTarget = false;
+    chestRoom->m_coinsRewardHolder = &UiObject(room, "CoinsReward");
+    chestRoom->m_coinsRewardText = &Label(*chestRoom->m_coinsRewardHolder, "Amount");
+    chestRoom->m_skinRewardHolder = &UiObject(room, "SkinReward");
+    engine::Object& keys = UiObject(room, "Keys");
+    chestRoom->m_keysHolder = &keys;
+    for (int i = 0; i < 3; ++i) {
+        auto& key = UiObject(keys, "Key" + std::to_string(i)).AddComponent<engine::Image>();
+        key.raycastTarget = false;
+        chestRoom->m_keysOn.emplace_back(&key);
+    }
+    chestRoom->m_mainMenuButton = &Button(room, "MainMenu", {0, -700});
+    chestRoom->m_rewardedKeysButton = &Button(room, "MoreKeys", {0, -500});
+    chestRoom->m_rewardedKeysButton->m_adButton = true;
+    ui->m_panels.emplace_back(chestRoom);
+}
+
+void ScreensWorld::BuildRatingPopup(engine::Object& canvas) {
+    engine::Object& rating = Screen(canvas, "RatingPopup");
+    ratingPopup = &rating.AddComponent<ui::RatingPopup>();
+    rating.AddComponent<engine::RateAlertDisplay>();
+    engine::Object& like = UiObject(rating, "Like");
+    ratingPopup->m_likeLayout = &like;
+    ratingPopup->m_yesLikeButton = &Button(like, "YesLike", {-300, -400});
+    ratingPopup->m_noLikeButton = &Button(like, "NoLike", {300, -400});
+    ratingPopup->m_likeParticles = &UiObject(like, "Particles").AddComponent<engine::ParticleSystem>();
+    engine::Object& rate = UiObject(rating, "Rate");
+    ratingPopup->m_rateLayout = &rate;
+    engine::Object& top = UiObject(rate, "Stars");
+    ratingPopup->m_topLayout = &top;
+    for (int i = 0; i < 5; ++i)
+        UiObject(top, "Star" + std::to_string(i)).AddComponent<engine::Image>().raycastTarget = false;
+    ratingPopup->m_yesRateButton = &Button(rate, "YesRate", {-300, -400});
+    ratingPopup->m_noRateButton = &Button(rate, "NoRate", {300, -400});
+    ui->m_popups.emplace_back(ratingPopup);
 }
 
 void ScreensWorld::Click(const PushButton& button) {

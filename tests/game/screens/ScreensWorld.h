@@ -8,10 +8,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/services/RatePrompt.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/ChestBehaviour.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/CollectPopup.h"
 #include "game/screens/CollectPopupStars.h"
 #include "game/screens/GamePanel.h"
@@ -20,6 +23,7 @@
 #include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/FreeSkinPopup.h"
+#include "game/screens/RatingPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/ShopButton.h"
 #include "game/screens/ShopPanel.h"
@@ -49,6 +53,7 @@ struct ScreensOptions {
     std::int32_t chestSteps = 0; // the saved chest-room key steps
     std::size_t commonSkins = 0; // in the catalogue; the first one is owned from the start
     std::size_t rareSkins = 0;   // in the catalogue, none owned
+    std::size_t epicSkins = 0;   // in the catalogue, none owned
     float frameTime = 1.f / 60;
     bool splashShowing = false; // the engine's start-up splash has not finished yet
 };
@@ -97,6 +102,9 @@ public:
     Tandor::Scene::MainScene::UI::ShopButton* shopButton = nullptr;
     Tandor::Scene::MainScene::UI::ShopPanel* shopPanel = nullptr;
     Tandor::Scene::MainScene::UI::FreeSkinPopup* freeSkinPopup = nullptr;
+    Tandor::Scene::MainScene::UI::ChestRoomPanel* chestRoom = nullptr;
+    Tandor::Scene::MainScene::UI::RatingPopup* ratingPopup = nullptr;
+    engine::RatePrompt* ratePrompt = nullptr; // two minutes after the start it may show
 
 private:
     void Build(engine::Scene& scene, const ScreensOptions& options);
@@ -104,6 +112,8 @@ private:
     void BuildGamePanel(engine::Object& canvas);
     void BuildPopups(engine::Object& canvas);
     void BuildShopPanel(engine::Object& canvas);
+    void BuildChestRoom(engine::Object& canvas);
+    void BuildRatingPopup(engine::Object& canvas);
 };
 
 } // namespace screens_test

@@ -68,6 +68,17 @@ public:
         Step();
     }
 
+    // In the chest room as the root, with no history and no popup.
+    void ExpectChestRoomAsRoot() const {
+        EXPECT_FALSE(IsShown(*winKeyPopup));
+        EXPECT_EQ(ui->activePopup(), nullptr);
+        EXPECT_EQ(ui->currentPanel(), chestRoom);
+        EXPECT_EQ(ui->rootPanel(), chestRoom);
+        EXPECT_EQ(ui->previousPanels().Count(), 0);
+        EXPECT_FALSE(IsShown(*gamePanel));
+        EXPECT_EQ(game->gameState(), GameManager::GameState::Menu) << "the level was reloaded";
+    }
+
     // Back on the main menu as the root, with no history and no popup.
     void ExpectMainMenuAsRoot() const {
         EXPECT_FALSE(IsShown(*winKeyPopup));
@@ -105,10 +116,10 @@ TEST(WinPopupKeyTest, ContinueWaitsForItsLabelThenReturnsToTheMainMenuAsRoot) {
     EXPECT_EQ(w.game->gameState(), GameManager::GameState::Menu);
 }
 
-TEST(WinPopupKeyTest, AtTheMaximumContinueSpendsTheStepsAtOnceAndReturnsToTheMainMenu) {
+TEST(WinPopupKeyTest, AtTheMaximumContinueSpendsTheStepsAtOnceAndOpensTheChestRoom) {
     WonLevel w({.steps = 4, .fakeAds = true, .savedLevel = 3});
     w.ClickContinue();
-    w.ExpectMainMenuAsRoot();
+    w.ExpectChestRoomAsRoot();
     EXPECT_EQ(w.Datas().chestRoomProgressionStep(), 0);
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0) << "written to the file, not only marked";
     EXPECT_FALSE(w.Ads().Showing()) << "no interstitial on the way to the chest room";
@@ -166,8 +177,8 @@ TEST(WinPopupKeyTest, AGrantedVideoOpensTheChestRoomInPlaceOfTheMainMenu) {
     EXPECT_TRUE(w.Ads().Showing());
     EXPECT_TRUE(w.IsShown(*w.winKeyPopup)) << "nothing before the reward";
     w.StepSeconds(kAdSeconds + 0.1f);
-    w.ExpectMainMenuAsRoot();
-    EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0) << "spent and written at once";
+    w.ExpectChestRoomAsRoot();
+    EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 2) << "the video does not spend the steps";
     EXPECT_EQ(w.winKeyPopup->gameWon(), 0) << "no continue";
 }
 
@@ -183,8 +194,8 @@ TEST(WinPopupKeyTest, OnlyARewardedEventOpensTheChestRoom) {
     }
     w.winKeyPopup->OnRewardedFinished(RewardedVideoEvent::Rewarded);
     w.Step();
-    w.ExpectMainMenuAsRoot();
-    EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0);
+    w.ExpectChestRoomAsRoot();
+    EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 2);
 }
 
 TEST(WinPopupKeyTest, AVideoThatEndsAfterThePopupClosedOpensNothing) {
@@ -204,7 +215,7 @@ TEST(WinPopupKeyTest, TheBackKeyActsAsContinue) {
     WonLevel w({.steps = 4});
     engine::Input::Of(*w.world).PressBack();
     w.Step(2);
-    w.ExpectMainMenuAsRoot();
+    w.ExpectChestRoomAsRoot();
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0);
     EXPECT_EQ(w.winKeyPopup->gameWon(), 1);
 }

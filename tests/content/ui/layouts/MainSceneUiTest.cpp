@@ -10,12 +10,16 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/services/RateAlertDisplay.h"
+#include "engine/services/RatePrompt.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSpace.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/ChestBehaviour.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/CollectPopup.h"
 #include "game/screens/CollectPopupStars.h"
 #include "game/screens/GamePanel.h"
@@ -24,6 +28,7 @@
 #include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
 #include "game/screens/FreeSkinPopup.h"
+#include "game/screens/RatingPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/ShopPanel.h"
 #include "game/screens/WinPopup.h"
@@ -120,8 +125,8 @@ Reference Of(const char* screen, const char* field, Field Owner::*member) {
 }
 
 TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
-    EXPECT_EQ(ui->m_panels.size(), 3u);
-    EXPECT_EQ(ui->m_popups.size(), 11u);
+    EXPECT_EQ(ui->m_panels.size(), 4u);
+    EXPECT_EQ(ui->m_popups.size(), 12u);
     const std::vector<Reference> references = {
         Of<MainPanel>("MainPanel", "moneyText", &MainPanel::moneyText),
         Of<MainPanel>("MainPanel", "levelText", &MainPanel::levelText),
@@ -207,6 +212,23 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
         Of<CollectPopup>("CollectPopup", "m_coinsImagesSystem", &CollectPopup::m_coinsImagesSystem),
         Of<CollectPopup>("CollectPopup", "m_noThanksText", &CollectPopup::m_noThanksText),
         Of<CollectPopup>("CollectPopup", "m_moneyDisplay", &CollectPopup::m_moneyDisplay),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_mainMenuButton", &ChestRoomPanel::m_mainMenuButton),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_moneyDisplay", &ChestRoomPanel::m_moneyDisplay),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_bestRewardCheck", &ChestRoomPanel::m_bestRewardCheck),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_coinsRewardHolder", &ChestRoomPanel::m_coinsRewardHolder),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_coinsRewardText", &ChestRoomPanel::m_coinsRewardText),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_skinRewardHolder", &ChestRoomPanel::m_skinRewardHolder),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_skinRewardImage", &ChestRoomPanel::m_skinRewardImage),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_keysHolder", &ChestRoomPanel::m_keysHolder),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_keysOn", &ChestRoomPanel::m_keysOn),
+        Of<ChestRoomPanel>("ChestRoomPanel", "m_rewardedKeysButton", &ChestRoomPanel::m_rewardedKeysButton),
+        Of<RatingPopup>("RatingPopup", "m_likeLayout", &RatingPopup::m_likeLayout),
+        Of<RatingPopup>("RatingPopup", "m_yesLikeButton", &RatingPopup::m_yesLikeButton),
+        Of<RatingPopup>("RatingPopup", "m_noLikeButton", &RatingPopup::m_noLikeButton),
+        Of<RatingPopup>("RatingPopup", "m_topLayout", &RatingPopup::m_topLayout),
+        Of<RatingPopup>("RatingPopup", "m_rateLayout", &RatingPopup::m_rateLayout),
+        Of<RatingPopup>("RatingPopup", "m_yesRateButton", &RatingPopup::m_yesRateButton),
+        Of<RatingPopup>("RatingPopup", "m_noRateButton", &RatingPopup::m_noRateButton),
         Of<CollectPopup>("CollectPopup", "m_epicSkin", &CollectPopup::m_epicSkin),
         Of<CollectPopup>("CollectPopup", "m_rareSkin", &CollectPopup::m_rareSkin),
         Of<CollectPopup>("CollectPopup", "m_beforeScreenShot", &CollectPopup::m_beforeScreenShot),
@@ -244,6 +266,21 @@ TEST_F(MainSceneUiTest, EveryScreenIsRegisteredWithEverySceneReference) {
     };
     for (const Reference& r : references)
         EXPECT_TRUE(r.filled(*ui)) << r.screen << "." << r.field;
+
+    const ChestRoomPanel& room = *ui->GetPanel<ChestRoomPanel>();
+    ASSERT_EQ(room.m_chestBehaviours.size(), 9u);
+    EXPECT_EQ(room.m_chestCoinsImagesSystem.size(), 9u);
+    for (std::size_t i = 0; i < room.m_chestBehaviours.size(); ++i) {
+        SCOPED_TRACE("chest " + std::to_string(i));
+        const Tandor::UI::ChestBehaviour* chest = room.m_chestBehaviours[i].Get();
+        ASSERT_NE(chest, nullptr);
+        EXPECT_TRUE(chest->m_animator && chest->m_button && chest->m_coinsText && chest->m_skinImage);
+        EXPECT_TRUE(room.m_chestCoinsImagesSystem[i]);
+    }
+    const engine::RatePrompt* prompt = engine::RatePrompt::Shared();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->AlertDisplay(), ui->GetPopup<RatingPopup>()->GetObject().GetComponent<engine::RateAlertDisplay>())
+        << "the prompt asks through the rating popup";
 }
 
 TEST_F(MainSceneUiTest, ControllerSoundsAndPicturesAreWired) {
@@ -285,10 +322,32 @@ TEST_F(MainSceneUiTest, EveryButtonHasTheWidgetParts) {
 
 // ---- on screen -----------------------------------------------------------------------------------
 
+// Closes the popup shown by a case so that nothing of it stays for the next one: a result popup's
+// close is its continue, which leaves through an exit animation into the key popup.
+void HideAtOnce(MainSceneUIManager& ui, engine::Component& shown) {
+    ui.CloseActivePopup(true);
+    if (dynamic_cast<Tandor::UI::AUIPopup*>(&shown)) shown.GetObject().SetActive(false);
+}
+
 struct ScreenCase {
     const char* name;
     std::function<engine::Component*(MainSceneUIManager&)> open; // shows the screen, returns it
 };
+
+// The room after its three keys: HOME and the video refill show.
+engine::Component* OpenChestRoomWithoutKeys(MainSceneUIManager& m) {
+    auto* room = m.OpenPanel<ChestRoomPanel>();
+    room->InitChests();
+    for (int i = 0; i < ChestRoomPanel::kKeysPerVisit; ++i)
+        room->ChestBehaviourClicked(*room->m_chestBehaviours[static_cast<std::size_t>(i)]);
+    return room;
+}
+
+engine::Component* OpenRatingOnRate(MainSceneUIManager& m) {
+    auto* popup = m.OpenPopup<RatingPopup>();
+    popup->OpenRatePanel();
+    return popup;
+}
 
 const ScreenCase kScreens[] = {
     {"MainPanel", [](MainSceneUIManager& m) -> engine::Component* { return m.GetPanel<MainPanel>(); }},
@@ -338,6 +397,10 @@ const ScreenCase kScreens[] = {
          popup->SetMood(1, 1);
          return popup;
      }},
+    {"ChestRoomPanel", [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPanel<ChestRoomPanel>(); }},
+    {"ChestRoomPanel without keys", OpenChestRoomWithoutKeys},
+    {"RatingPopup", [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<RatingPopup>(); }},
+    {"RatingPopup rate", OpenRatingOnRate},
 };
 
 TEST_F(MainSceneUiTest, EveryShownButtonIsOnScreenLargeAndOnTop) {
@@ -366,7 +429,7 @@ TEST_F(MainSceneUiTest, EveryShownButtonIsOnScreenLargeAndOnTop) {
         for (const engine::Text* text : shown->GetObject().GetComponentsInChildren<engine::Text>())
             EXPECT_GE(text->AppliedFontSize(), kMinTextSize)
                 << text->GetObject().Name() << " \"" << text->text << "\"";
-        ui->CloseActivePopup(true);
+        HideAtOnce(*ui, *shown);
     }
 }
 
@@ -523,6 +586,12 @@ const LabelScreen kLabelScreens[] = {
      {On(ShowShopPage<0>), On(ShowShopPage<1>), On(ShowShopPage<2>)}},
     {"FreeSkinPopup", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<FreeSkinPopup>(); }},
+    {"ChestRoomPanel", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPanel<ChestRoomPanel>(); }},
+    {"ChestRoomPanel without keys", kOpeningFrames, OpenChestRoomWithoutKeys},
+    {"RatingPopup", kOpeningFrames,
+     [](MainSceneUIManager& m) -> engine::Component* { return m.OpenPopup<RatingPopup>(); }},
+    {"RatingPopup rate", kOpeningFrames, OpenRatingOnRate},
     {"ProcessingPopup", kOpeningFrames,
      [](MainSceneUIManager& m) -> engine::Component* {
          m.OpenProcessingPopup("Please wait...");
@@ -569,7 +638,7 @@ TEST_P(ScreenLabelsTest, EveryShownLabelStaysOnItsLinesInsideItsRectangle) {
                     ExpectFitsItsRectangle(*label);
                 }
             }
-            ui->CloseActivePopup(true);
+            HideAtOnce(*ui, *shown);
             ui->CloseProcessingPopup();
         }
     }
