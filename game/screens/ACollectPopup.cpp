@@ -8,9 +8,9 @@
 #include "game/app/ApplicationManager.h"
 #include "game/app/ads/AdsManagement.h"
 #include "game/gameplay/GameManager.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/WinPopupKey.h"
-#include "game/ui/ClassName.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
 
@@ -248,12 +248,10 @@ void ACollectPopup::OpenWinPopupKey() {
 void ACollectPopup::OpenChestRoomPanel() {
     MainSceneUIManager* manager = UIManager();
     if (!manager) return;
-    for (const engine::Ref<::Tandor::UI::AUIPanel>& panel : manager->m_panels)
-        if (const ::Tandor::UI::AUIPanel* shown = panel.Get();
-            shown && ::Tandor::UI::ClassName(typeid(*shown)) == "ChestRoomPanel") {
-            manager->OpenPanel(*panel, true, false);
-            return;
-        }
+    if (ChestRoomPanel* room = manager->GetPanel<ChestRoomPanel>()) {
+        manager->OpenPanel(*room, true, false);
+        return;
+    }
     ReturnToMainMenu();
 }
 

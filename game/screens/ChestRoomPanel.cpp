@@ -8,7 +8,7 @@
 #include "game/screens/ChestBehaviour.h"
 #include "game/screens/CoinsImagesMovement.h"
 #include "game/screens/MainPanel.h"
-#include "game/ui/ClassName.h"
+#include "game/screens/ShopPanel.h"
 #include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
 
@@ -218,12 +218,8 @@ void ChestRoomPanel::OnMainMenuButtonClicked() {
 void ChestRoomPanel::OpenNextPanel(bool skinWon) {
     MainSceneUIManager* manager = UIManager();
     if (!manager) return;
-    ::Tandor::UI::AUIPanel* next = nullptr;
-    if (skinWon)
-        for (const engine::Ref<::Tandor::UI::AUIPanel>& panel : manager->m_panels)
-            if (panel && ::Tandor::UI::ClassName(typeid(*panel)) == "ShopPanel") next = panel.Get();
-    if (next)
-        manager->OpenPanel(*next, true, false);
+    if (ShopPanel* shop = skinWon ? manager->GetPanel<ShopPanel>() : nullptr)
+        manager->OpenPanel(*shop, true, false);
     else
         manager->OpenPanel<MainPanel>(true, false);
     manager->SetCurrentPanelAsRoot();
