@@ -119,6 +119,7 @@ std::optional<engine::PlatformSettings> PlatformSettingsOf(const Options& option
     settings.dataDirectory = folders->data;
     settings.configDirectory = folders->config;
     settings.stateDirectory = folders->state;
+    settings.release = std::string("dentist ") + GameVersion();
     settings.clockStartUtc = options.clock;
     settings.offline = options.offline;
     settings.language = options.language.empty() ? engine::SystemLanguageFromEnvironment() : options.language;

@@ -13,7 +13,7 @@ Platform::Platform(PlatformSettings settings)
       m_preferences(ConfigDirectory().empty() ? PreferenceStore()
                                               : PreferenceStore(ConfigDirectory() / "preferences.json")),
       m_clock(m_settings.clockStartUtc), m_remoteSettings(std::make_unique<RemoteSettings>()),
-      m_bugReporting(std::make_unique<BugReporting>(StateDirectory())),
+      m_bugReporting(std::make_unique<BugReporting>(StateDirectory(), m_settings.release)),
       m_analytics(std::make_unique<Analytics>(m_settings.dataDirectory.empty()
                                                   ? std::filesystem::path()
                                                   : m_settings.dataDirectory / "analytics.jsonl",

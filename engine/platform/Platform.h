@@ -28,6 +28,7 @@ struct PlatformSettings {
     std::optional<std::int64_t> clockStartUtc; // the device clock's reading at start
     bool offline = false;                      // the internet reads as unreachable
     std::string language = "English";          // system language, English enumerator name
+    std::string release;                       // the application's name and version, for crash reports
 };
 
 class Platform {
