@@ -1,6 +1,7 @@
 #include "main/GameRunner.h"
 
 #include "content/GameScenes.h"
+#include "content/ui/art/AppIcon.h"
 #include "engine/backends/Backend.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -155,6 +156,7 @@ std::unique_ptr<engine::Backend> MakeBackend(engine::World& world, const RunPlan
     engine::SdlBackendSettings settings;
     settings.title = "Dentist";
     settings.offscreen = !plan.windowed;
+    if (plan.windowed) settings.icon = content::DrawAppIcon(128);
     if (!plan.windowed) settings.fixedFrameTime = kHeadlessFrameTime; // reproducible pictures
     std::string error;
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Create(world, settings, error);
