@@ -131,6 +131,8 @@ bool SdlBackend::Open(std::string& error) {
         return false;
     }
     m_renderer = &m_world.AddSubsystem(std::move(renderer));
+    // Smooth edges on the 3D scene in the window; offscreen pictures stay as they were.
+    if (!m_settings.offscreen) m_renderer->SetScreenSamples(4);
     if (!m_settings.offscreen) m_audio = std::make_unique<SdlAudioOutput>(m_world);
     // A player at the window may hold a game controller; offscreen runs have nobody to shake.
     if (!m_settings.offscreen) m_world.GetPlatform().SetHaptics(std::make_unique<SdlRumble>());
