@@ -17,10 +17,11 @@ bool FileExists(const std::filesystem::path& path);
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path, std::string_view suffix,
                                                    std::string* error = nullptr);
 
-// Brings the file at `from` to `to` unless something is already at `to` (nothing is replaced): a
-// rename, or across file systems a copy whose original is removed only once the copy is whole.
-// True when `to` holds the file afterwards; false with `error` (when given) filled when it does not
-// (no file at `from`, or one already at `to`, fills no error).
-bool AdoptFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
+// Moves the file at `from` to `to` unless something is already at `to` (nothing is replaced, even
+// a file appearing meanwhile); across file systems it copies, removing the original only once the
+// copy is whole. True when moved; false otherwise, with `error` (when given) filled when the move
+// failed (no file at `from`, or one already at `to`, fills none).
+bool AdoptFile(const std::filesystem::path& from, const std::filesystem::path& to,
+               std::string* error = nullptr);
 
 } // namespace engine

@@ -15,7 +15,7 @@ class BugReporting {
 public:
     // Crash reports go to `directory` and name `release` (the application's name and version).
     explicit BugReporting(std::filesystem::path directory = {}, std::string release = {});
-    ~BugReporting();                                             // takes its handlers back out
+    ~BugReporting(); // takes its handlers back out
     BugReporting(const BugReporting&) = delete;
     BugReporting& operator=(const BugReporting&) = delete;
 

@@ -145,8 +145,8 @@ TEST_F(DentistRunTest, VersionAndHelpPrintAndExitWithoutRunning) {
         const char* arguments;
         const char* start;
     };
-    for (const Case c : {Case{"--version", "dentist "}, Case{"-h", "usage: dentist"},
-                         Case{"--help", "usage: dentist"}}) {
+    for (const Case c :
+         {Case{"--version", "dentist "}, Case{"-h", "usage: dentist"}, Case{"--help", "usage: dentist"}}) {
         SCOPED_TRACE(c.arguments);
         const RunResult run = Run("--data-dir " + Quote(DataDir().string()) + " " + c.arguments);
         EXPECT_EQ(run.exitCode, 0);

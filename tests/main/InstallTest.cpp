@@ -25,7 +25,8 @@ protected:
         const std::string command = "cmake --install " + Quote(build.string()) + " --prefix " +
                                     Quote(prefix.string()) + " >" + Quote((Temp() / "install.txt").string()) +
                                     " 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << engine::ReadWholeFile(Temp() / "install.txt").value_or("");
+        EXPECT_EQ(std::system(command.c_str()), 0)
+            << engine::ReadWholeFile(Temp() / "install.txt").value_or("");
         return prefix;
     }
     static std::string Read(const fs::path& file) { return engine::ReadWholeFile(file).value_or(""); }
@@ -36,8 +37,8 @@ TEST_F(InstallTest, TheDesktopFilesGoUnderTheStandardShareFolders) {
     EXPECT_EQ(::access((prefix / "bin/dentist").c_str(), X_OK), 0) << "the game is installed, executable";
 
     const std::string desktop = Read(prefix / "share/applications/dentist.desktop");
-    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Dentist\n", "\nExec=dentist\n",
-                             "\nIcon=dentist\n", "\nCategories=Game;"})
+    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Dentist\n",
+                             "\nExec=dentist\n", "\nIcon=dentist\n", "\nCategories=Game;"})
         EXPECT_NE(desktop.find(line), std::string::npos) << line << " in:\n" << desktop;
 
     // The installed icon is the picture the window shows.

@@ -14,7 +14,8 @@ std::shared_ptr<engine::Texture2D> DrawAppIcon(int size) {
     canvas.Paint(card, paint::VerticalGradient(0.06f, palette::kDeepTeal, 0.94f, palette::kTeal));
     const paint::Shape tooth = ToothSilhouette({0.5f, 0.5f}, 0.56f);
     canvas.Paint(paint::Grown(tooth, 0.025f), palette::kInk);
-    canvas.Paint(tooth, paint::VerticalGradient(0.25f, engine::Color(0.85f, 0.93f, 1.f), 0.78f, palette::kWhite));
+    canvas.Paint(tooth,
+                 paint::VerticalGradient(0.25f, engine::Color(0.85f, 0.93f, 1.f), 0.78f, palette::kWhite));
     canvas.Paint(paint::Star({0.72f, 0.72f}, 0.09f, 0.03f, 4), palette::kYellow);
     return canvas.Texture("AppIcon");
 }

@@ -69,8 +69,8 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event, bool down);
-    void PlaceWindow();     // fits the display, and shows the icon
-    void KeepPortrait();    // a landscape resize goes back to portrait
+    void PlaceWindow();  // fits the display, and shows the icon
+    void KeepPortrait(); // a landscape resize goes back to portrait
     void ToggleFullscreen();
     void UpdateScreen();          // drawable size and dpi to Input and the renderer
     void UpdatePaused();          // focus and minimised state to the world

@@ -1,8 +1,8 @@
 #include "engine/services/detail/CrashReport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <algorithm>
 #include <cstring>
 #include <elf.h>
 #include <execinfo.h>
@@ -30,7 +30,8 @@ int ReadImage(dl_phdr_info* info, std::size_t, void* data) {
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& header = info->dlpi_phdr[i];
         if (header.p_type == PT_LOAD)
-            image.end = std::max<std::uintptr_t>(image.end, info->dlpi_addr + header.p_vaddr + header.p_memsz);
+            image.end =
+                std::max<std::uintptr_t>(image.end, info->dlpi_addr + header.p_vaddr + header.p_memsz);
         if (header.p_type != PT_NOTE) continue;
         const char* note = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
         const char* end = note + header.p_memsz;
@@ -188,9 +189,9 @@ void CrashReport::SetRelease(const std::string& release) {
 void CrashReport::WriteSourceLines(int fd, void* const* frames, int count) const noexcept {
     if (!m_addr2line) return;
     char text[kMaxFrames][24];
-    char* argv[kMaxFrames + 7] = {const_cast<char*>(kAddr2line), const_cast<char*>("-C"), const_cast<char*>("-f"),
-                                  const_cast<char*>("-p"), const_cast<char*>("-e"),
-                                  const_cast<char*>(m_executable)};
+    char* argv[kMaxFrames + 7] = {const_cast<char*>(kAddr2line), const_cast<char*>("-C"),
+                                  const_cast<char*>("-f"),       const_cast<char*>("-p"),
+                                  const_cast<char*>("-e"),       const_cast<char*>(m_executable)};
     int argc = 6;
     for (int i = 0; i < count; ++i) {
         const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);

@@ -40,7 +40,7 @@ private:
     char m_prefix[kPathCapacity] = {}; // "<directory>/crash-"
     std::size_t m_prefixLength = 0;
     char m_release[128] = {};
-    char m_buildId[80] = {};  // hex; empty when the executable has none
+    char m_buildId[80] = {};   // hex; empty when the executable has none
     std::uintptr_t m_base = 0; // where the executable is loaded, and the end of its image
     std::uintptr_t m_end = 0;
     bool m_addr2line = false;

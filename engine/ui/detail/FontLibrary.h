@@ -3,8 +3,8 @@
 // the machine and read at its first use.
 
 #include "engine/core/Subsystem.h"
-#include "engine/ui/detail/FontFinder.h"
 #include "engine/ui/detail/Font.h"
+#include "engine/ui/detail/FontFinder.h"
 
 #include <array>
 #include <memory>

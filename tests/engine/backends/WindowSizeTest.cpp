@@ -13,12 +13,12 @@ TEST(WindowSizeTest, TheWindowFitsTheUsableDisplayKeepingItsShape) {
         WindowSize expected;
     };
     const Case cases[] = {
-        {{1920, 1080 - 32}, {540, 960}},  // room to spare: as asked
-        {{2560, 1440}, {540, 960}},       // never larger than asked
-        {{1366, 768 - 28}, {389, 692}},   // a 768-pixel screen with a panel: 692 = 740 - the title bar
-        {{1024, 600}, {311, 552}},        // a netbook
-        {{300, 1900}, {300, 533}},        // a tall narrow display: the width limits
-        {{0, 0}, {1, 1}},                 // nothing usable reported: at least a pixel
+        {{1920, 1080 - 32}, {540, 960}}, // room to spare: as asked
+        {{2560, 1440}, {540, 960}},      // never larger than asked
+        {{1366, 768 - 28}, {389, 692}},  // a 768-pixel screen with a panel: 692 = 740 - the title bar
+        {{1024, 600}, {311, 552}},       // a netbook
+        {{300, 1900}, {300, 533}},       // a tall narrow display: the width limits
+        {{0, 0}, {1, 1}},                // nothing usable reported: at least a pixel
     };
     for (const Case& c : cases) {
         const WindowSize fitted = engine::FitWindow({540, 960}, c.usable);

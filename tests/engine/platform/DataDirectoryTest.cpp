@@ -29,7 +29,8 @@ TEST(DataDirectoryTest, FollowsXdgThenHomeThenThePasswordDatabase) {
     const passwd* account = ::getpwuid(::getuid());
     ASSERT_NE(account, nullptr) << "this test runs as a user with an entry";
     const fs::path accountHome = account->pw_dir;
-    const engine::UserDirectories underHome{"/home/player/.local/share/Dentist", "/home/player/.config/Dentist",
+    const engine::UserDirectories underHome{"/home/player/.local/share/Dentist",
+                                            "/home/player/.config/Dentist",
                                             "/home/player/.local/state/Dentist"};
     const engine::UserDirectories underAccount{accountHome / ".local/share/Dentist",
                                                accountHome / ".config/Dentist",
@@ -50,7 +51,8 @@ TEST(DataDirectoryTest, FollowsXdgThenHomeThenThePasswordDatabase) {
             ScopedEnvironment::Set(variable, xdgHome);
         ScopedEnvironment::Set("HOME", home);
         const engine::UserDirectories found = engine::DefaultUserDirectories("Dentist");
-        const std::string shown = "XDG_*=" + xdgHome.value_or("(unset)") + " HOME=" + home.value_or("(unset)");
+        const std::string shown =
+            "XDG_*=" + xdgHome.value_or("(unset)") + " HOME=" + home.value_or("(unset)");
         EXPECT_EQ(found.data, expected.data) << shown;
         EXPECT_EQ(found.config, expected.config) << shown;
         EXPECT_EQ(found.state, expected.state) << shown;

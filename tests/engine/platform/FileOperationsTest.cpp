@@ -68,8 +68,9 @@ TEST_F(FileOperationsTest, AdoptFileMovesAFileIntoAFreePlaceOnly) {
         std::string error;
         EXPECT_EQ(engine::AdoptFile(from, to, &error), c.adopted);
         EXPECT_EQ(error, "") << "nothing to move is no failure";
-        EXPECT_EQ(engine::ReadWholeFile(to).value_or("none"),
-                  c.destination ? "new bytes" : c.source ? "old bytes" : "none")
+        EXPECT_EQ(engine::ReadWholeFile(to).value_or("none"), c.destination ? "new bytes"
+                                                              : c.source    ? "old bytes"
+                                                                            : "none")
             << "an existing file is never replaced";
         EXPECT_EQ(engine::FileExists(from), c.source && !c.adopted) << "a file not moved stays";
     }
@@ -77,7 +78,8 @@ TEST_F(FileOperationsTest, AdoptFileMovesAFileIntoAFreePlaceOnly) {
 
 TEST_F(FileOperationsTest, AdoptFileCopiesAcrossFileSystems) {
     const fs::path other = "/dev/shm";
-    struct stat here{}, there{};
+    struct stat here {
+    }, there{};
     if (::stat(temp.Path().c_str(), &here) != 0 || ::stat(other.c_str(), &there) != 0 ||
         here.st_dev == there.st_dev)
         GTEST_SKIP() << "no second file system at " << other;

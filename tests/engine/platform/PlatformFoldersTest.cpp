@@ -19,7 +19,8 @@ TEST(PlatformFoldersTest, PreferencesGoToTheConfigDirectoryElseTheDataOne) {
     };
     const fs::path data = temp.Path() / "data";
     const Case cases[] = {
-        {"apart", temp.Path() / "config", temp.Path() / "state", temp.Path() / "config", temp.Path() / "state"},
+        {"apart", temp.Path() / "config", temp.Path() / "state", temp.Path() / "config",
+         temp.Path() / "state"},
         {"together", {}, {}, data, data},
     };
     for (const Case& c : cases) {

@@ -113,7 +113,8 @@ TEST(CrashReportTest, NamesTheReleaseAndBuildAndTheSourceLinesWhereAddr2lineIs) 
     if (access("/usr/bin/addr2line", X_OK) != 0) return;
     const auto lines = text.find("source lines:\n");
     ASSERT_NE(lines, std::string::npos) << text;
-    EXPECT_NE(text.find("BugReportingTest.cpp:", lines), std::string::npos) << "this test's own line:\n" << text;
+    EXPECT_NE(text.find("BugReportingTest.cpp:", lines), std::string::npos) << "this test's own line:\n"
+                                                                            << text;
 }
 
 TEST(CrashReportTest, ASecondReportInTheSameSecondIsAppended) {

@@ -45,10 +45,13 @@ TEST(FontFinderTest, StandardFoldersFollowTheXdgDataDirectories) {
         std::vector<fs::path> expected;
     };
     const Case cases[] = {
-        {std::nullopt, std::nullopt,
+        {std::nullopt,
+         std::nullopt,
          {"/h/.local/share/fonts", "/h/.fonts", "/usr/local/share/fonts", "/usr/share/fonts"}},
         {"/d", "/a:relative::/b", {"/d/fonts", "/h/.fonts", "/a/fonts", "/b/fonts"}},
-        {"relative", "", {"/h/.local/share/fonts", "/h/.fonts", "/usr/local/share/fonts", "/usr/share/fonts"}},
+        {"relative",
+         "",
+         {"/h/.local/share/fonts", "/h/.fonts", "/usr/local/share/fonts", "/usr/share/fonts"}},
     };
     testing_support::ScopedEnvironment::Set("HOME", "/h");
     for (const Case& c : cases) {

@@ -183,7 +183,8 @@ TEST_P(OffscreenRenderTest, MultisamplingSmoothsTheEdgesOfTheScene) {
         int count = 0;
         for (const Color32 p : screen.Pixels()) {
             const bool isWhite = p.r > 250 && p.g > 250 && p.b > 250;
-            const bool isClear = std::abs(p.r - Color32(kClear).r) < 3 && std::abs(p.g - Color32(kClear).g) < 3 &&
+            const bool isClear = std::abs(p.r - Color32(kClear).r) < 3 &&
+                                 std::abs(p.g - Color32(kClear).g) < 3 &&
                                  std::abs(p.b - Color32(kClear).b) < 3;
             count += isWhite || isClear ? 0 : 1;
         }
