@@ -46,8 +46,10 @@ std::filesystem::path FontFinder::Find(bool bold) const {
 
 std::string FontFinder::Describe() const {
     std::string tried = m_fontconfig ? "fontconfig and" : "";
-    for (const std::filesystem::path& folder : m_folders)
-        tried += " " + folder.string();
+    for (const std::filesystem::path& folder : m_folders) {
+        tried += ' ';
+        tried += folder.string();
+    }
     return tried;
 }
 
