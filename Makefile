@@ -2,8 +2,11 @@
 # sets up the machine first.
 JOBS ?= $(shell nproc)
 ARGS ?=
-# Without a display `make play` watches the bot play a level headless; its pictures go here.
-NO_DISPLAY_ARGS := $(if $(or $(DISPLAY),$(WAYLAND_DISPLAY)),,--screenshot-dir build/screenshots)
+# Without a display `make play` watches the bot play a level headless, its pictures in
+# build/screenshots, in a data directory of its own that is removed afterwards: the demo never
+# touches the player's save.
+HAS_DISPLAY := $(or $(DISPLAY),$(WAYLAND_DISPLAY))
+PLAY := ./build/release/main/dentist
 
 .PHONY: setup play test soak bench format clang fuzz
 
@@ -13,7 +16,12 @@ setup:
 play: setup
 	cmake --preset release
 	cmake --build --preset release --target dentist -j $(JOBS)
-	./build/release/main/dentist $(if $(ARGS),$(ARGS),$(NO_DISPLAY_ARGS))
+ifneq ($(HAS_DISPLAY),)
+	$(PLAY) $(ARGS)
+else
+	demo=$$(mktemp -d) && trap 'rm -rf "$$demo"' EXIT && \
+	  $(PLAY) --data-dir "$$demo" $(if $(ARGS),$(ARGS),--screenshot-dir build/screenshots)
+endif
 
 test: setup
 	cmake --preset test

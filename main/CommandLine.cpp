@@ -47,7 +47,16 @@ const char* UsageText() {
            "                         level is lost (default 0: never)\n"
            "  --result-screens       a won level shows its before and after pictures, its reward and\n"
            "                         the chest-room keys instead of the short win popup\n"
-           "  --help                 this text\n";
+           "  --version              print the version\n"
+           "  -h, --help             this text\n";
+}
+
+std::string UsageErrorText(const std::string& error) {
+    return "dentist: " + error + "\ntry \"dentist --help\" for the options\n";
+}
+
+const char* GameVersion() {
+    return DENTIST_VERSION;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -127,7 +136,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                                              {"--offline", &o.offline},
                                              {"--fake-ads", &o.fakeAds},
                                              {"--result-screens", &o.resultScreens},
-                                             {"--help", &o.help}};
+                                             {"--version", &o.version},
+                                             {"--help", &o.help},
+                                             {"-h", &o.help}};
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];

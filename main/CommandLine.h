@@ -10,7 +10,8 @@ namespace dentist {
 
 struct Options {
     bool headless = false;
-    bool help = false;
+    bool help = false;                 // --help or -h: print the usage
+    bool version = false;              // print "dentist " and the version
     std::string dataDirectory;         // empty: the XDG data home
     std::optional<long long> frames;   // run this many frames, then quit through the normal path
     std::optional<std::uint64_t> seed; // reproducible random draws
@@ -34,5 +35,8 @@ struct ParseResult {
 // `arguments` excludes the program name.
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 const char* UsageText();
+// What a usage error prints: the error, then a pointer to --help (not the whole usage).
+std::string UsageErrorText(const std::string& error);
+const char* GameVersion(); // the project's version, as CMake knows it
 
 } // namespace dentist

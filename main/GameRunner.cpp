@@ -1,6 +1,7 @@
 #include "main/GameRunner.h"
 
 #include "content/GameScenes.h"
+#include "content/ui/art/AppIcon.h"
 #include "engine/backends/Backend.h"
 #include "engine/backends/headless/HeadlessBackend.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -13,6 +14,7 @@
 #include "engine/services/FakeAdProvider.h"
 #include "game/app/ApplicationManager.h"
 #include "main/automation/AutoPlayer.h"
+#include "main/RunFolders.h"
 #include "main/automation/ScriptRunner.h"
 
 #include <cstdio>
@@ -112,17 +114,17 @@ int ReadInputs(const Options& options, RunInputs& inputs) {
 // The platform's settings from the options, with the data and screenshot directories made; none
 // (logged) when one of them cannot be.
 std::optional<engine::PlatformSettings> PlatformSettingsOf(const Options& options) {
+    const std::optional<RunFolders> folders = PrepareRunFolders(options.dataDirectory);
+    if (!folders) return std::nullopt;
     engine::PlatformSettings settings;
-    settings.dataDirectory = options.dataDirectory.empty() ? engine::DefaultDataDirectory("dentist")
-                                                           : std::filesystem::path(options.dataDirectory);
+    settings.dataDirectory = folders->data;
+    settings.configDirectory = folders->config;
+    settings.stateDirectory = folders->state;
+    settings.release = std::string("dentist ") + GameVersion();
     settings.clockStartUtc = options.clock;
     settings.offline = options.offline;
     settings.language = options.language.empty() ? engine::SystemLanguageFromEnvironment() : options.language;
     std::string error;
-    if (!engine::EnsureDirectory(settings.dataDirectory, &error)) {
-        engine::Log::Error("cannot use the data directory: " + error);
-        return std::nullopt;
-    }
     if (!options.screenshotDirectory.empty() &&
         !engine::EnsureDirectory(options.screenshotDirectory, &error)) {
         engine::Log::Error("cannot use the screenshot directory: " + error);
@@ -154,6 +156,7 @@ std::unique_ptr<engine::Backend> MakeBackend(engine::World& world, const RunPlan
     engine::SdlBackendSettings settings;
     settings.title = "Dentist";
     settings.offscreen = !plan.windowed;
+    if (plan.windowed) settings.icon = content::DrawAppIcon(128);
     if (!plan.windowed) settings.fixedFrameTime = kHeadlessFrameTime; // reproducible pictures
     std::string error;
     std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Create(world, settings, error);

@@ -8,8 +8,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const dentist::ParseResult parsed = dentist::ParseCommandLine(arguments);
     if (!parsed.error.empty()) {
-        std::cerr << "dentist: " << parsed.error << "\n" << dentist::UsageText();
+        std::cerr << dentist::UsageErrorText(parsed.error);
         return 2;
+    }
+    if (parsed.options.version) {
+        std::cout << "dentist " << dentist::GameVersion() << "\n";
+        return 0;
     }
     if (parsed.options.help) {
         std::cout << dentist::UsageText();

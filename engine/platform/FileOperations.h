@@ -25,6 +25,13 @@ std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& 
 std::optional<std::filesystem::path> CopyFileAside(const std::filesystem::path& path, std::string_view suffix,
                                                    std::string* error = nullptr);
 
+// Moves the file at `from` to `to` unless something is already at `to` (nothing is replaced, even
+// a file appearing meanwhile); across file systems it copies, removing the original only once the
+// copy is whole. True when moved; false otherwise, with `error` (when given) filled when the move
+// failed (no file at `from`, or one already at `to`, fills none).
+bool AdoptFile(const std::filesystem::path& from, const std::filesystem::path& to,
+               std::string* error = nullptr);
+
 // The operations a data file goes through, virtual so that a test can make them fail (a full
 // disk, a refused read) without touching the machine. The base class does the real thing.
 class FileOperations {

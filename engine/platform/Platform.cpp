@@ -10,11 +10,10 @@ namespace engine {
 
 Platform::Platform(PlatformSettings settings)
     : m_settings(std::move(settings)),
-      m_preferences(m_settings.dataDirectory.empty()
-                        ? PreferenceStore()
-                        : PreferenceStore(m_settings.dataDirectory / "preferences.json")),
+      m_preferences(ConfigDirectory().empty() ? PreferenceStore()
+                                              : PreferenceStore(ConfigDirectory() / "preferences.json")),
       m_clock(m_settings.clockStartUtc), m_remoteSettings(std::make_unique<RemoteSettings>()),
-      m_bugReporting(std::make_unique<BugReporting>(m_settings.dataDirectory)),
+      m_bugReporting(std::make_unique<BugReporting>(StateDirectory(), m_settings.release)),
       m_analytics(std::make_unique<Analytics>(m_settings.dataDirectory.empty()
                                                   ? std::filesystem::path()
                                                   : m_settings.dataDirectory / "analytics.jsonl",
@@ -23,6 +22,14 @@ Platform::Platform(PlatformSettings settings)
       m_reachable(!m_settings.offline) {}
 
 Platform::~Platform() = default;
+
+const std::filesystem::path& Platform::ConfigDirectory() const {
+    return m_settings.configDirectory.empty() ? m_settings.dataDirectory : m_settings.configDirectory;
+}
+
+const std::filesystem::path& Platform::StateDirectory() const {
+    return m_settings.stateDirectory.empty() ? m_settings.dataDirectory : m_settings.stateDirectory;
+}
 
 void Platform::SetHaptics(std::unique_ptr<Haptics> haptics) {
     m_haptics = std::move(haptics);

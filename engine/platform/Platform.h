@@ -23,9 +23,12 @@ class RemoteSettings;
 
 struct PlatformSettings {
     std::filesystem::path dataDirectory;       // empty: nothing is written to disk
+    std::filesystem::path configDirectory;     // the preferences; empty: the data directory
+    std::filesystem::path stateDirectory;      // crash reports; empty: the data directory
     std::optional<std::int64_t> clockStartUtc; // the device clock's reading at start
     bool offline = false;                      // the internet reads as unreachable
     std::string language = "English";          // system language, English enumerator name
+    std::string release;                       // the application's name and version, for crash reports
 };
 
 class Platform {
@@ -36,10 +39,12 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     const std::filesystem::path& DataDirectory() const { return m_settings.dataDirectory; }
+    const std::filesystem::path& ConfigDirectory() const; // where the preferences are kept
+    const std::filesystem::path& StateDirectory() const;  // where crash reports go
     PreferenceStore& Preferences() { return m_preferences; }
     DeviceClock& Clock() { return m_clock; }
     RemoteSettings& GetRemoteSettings() { return *m_remoteSettings; }
-    BugReporting& GetBugReporting() { return *m_bugReporting; } // crash reports into the data directory
+    BugReporting& GetBugReporting() { return *m_bugReporting; } // crash reports into the state directory
     Analytics& GetAnalytics() { return *m_analytics; }          // "analytics.jsonl" in the data directory
     Haptics& GetHaptics() { return *m_haptics; }
     void SetHaptics(std::unique_ptr<Haptics> haptics); // a backend's device

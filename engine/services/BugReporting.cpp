@@ -6,10 +6,12 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <exception>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 namespace engine {
 
@@ -40,7 +42,14 @@ std::int64_t NowUtc() noexcept {
 
 void ReportOnce(int signalNumber, const char* detail) noexcept {
     if (g_reported.test_and_set()) return;
-    g_handlers.report.Write(signalNumber, detail, NowUtc());
+    const std::int64_t now = NowUtc();
+    char path[CrashReport::kPathCapacity];
+    if (!g_handlers.report.Write(signalNumber, detail, now) || !g_handlers.report.PathFor(now, path)) return;
+    constexpr char kSays[] = "crash report: ";
+    if (::write(STDERR_FILENO, kSays, sizeof kSays - 1) < 0 ||
+        ::write(STDERR_FILENO, path, std::strlen(path)) < 0)
+        return;
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, "\n", 1);
 }
 
 void OnCrashSignal(int signalNumber, siginfo_t* info, void*) {
@@ -86,11 +95,12 @@ void DropAlternateStack() {
     g_handlers.ownAlternateStack = false;
 }
 
-void Install(const BugReporting* owner, const std::filesystem::path& directory) {
+void Install(const BugReporting* owner, const std::filesystem::path& directory, const std::string& release) {
     if (!g_handlers.report.SetDirectory(directory)) {
         Log::Warning("BugReporting: the path of " + directory.string() + " is too long for crash reports");
         return;
     }
+    g_handlers.report.SetRelease(release);
     const bool installed = g_handlers.owner != nullptr;
     g_handlers.owner = owner;
     if (installed) return; // the handlers stay; reports now go to the new directory
@@ -117,7 +127,8 @@ void Uninstall(const BugReporting* owner) {
 
 } // namespace
 
-BugReporting::BugReporting(std::filesystem::path directory) : m_directory(std::move(directory)) {}
+BugReporting::BugReporting(std::filesystem::path directory, std::string release)
+    : m_directory(std::move(directory)), m_release(std::move(release)) {}
 
 BugReporting::~BugReporting() {
     Uninstall(this);
@@ -126,7 +137,7 @@ BugReporting::~BugReporting() {
 void BugReporting::ConfigureWithDefaults() {
     if (m_configured) return;
     m_configured = true;
-    if (!m_directory.empty()) Install(this, m_directory);
+    if (!m_directory.empty()) Install(this, m_directory, m_release);
 }
 
 } // namespace engine

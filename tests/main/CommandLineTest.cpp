@@ -14,8 +14,9 @@ using dentist::ParseCommandLine;
 using Arguments = std::vector<std::string>;
 
 auto Fields(const Options& o) {
-    return std::tie(o.headless, o.help, o.dataDirectory, o.frames, o.seed, o.clock, o.offline, o.language,
-                    o.screenshotDirectory, o.fakeAds, o.gumHitMoodLoss, o.resultScreens);
+    return std::tie(o.headless, o.help, o.version, o.dataDirectory, o.frames, o.seed, o.clock, o.offline,
+                    o.language, o.screenshotDirectory, o.script, o.stateOut, o.autoplay, o.fakeAds,
+                    o.gumHitMoodLoss, o.resultScreens);
 }
 
 Options With(void (*change)(Options&)) {
@@ -56,6 +57,24 @@ TEST(CommandLineTest, GoodArgumentsGiveTheirOptions) {
         {{"--gum-hit-mood-loss", "50"}, With([](Options& o) { o.gumHitMoodLoss = 50; })},
         {{"--gum-hit-mood-loss=0"}, Options{}},
         {{"--result-screens"}, With([](Options& o) { o.resultScreens = true; })},
+        {{"-h"}, With([](Options& o) { o.help = true; })},
+        {{"--version"}, With([](Options& o) { o.version = true; })},
+        // Every value option takes its value after "=" as well.
+        {{"--data-dir=/d", "--seed=3", "--clock=9", "--language=German", "--screenshot-dir=/s",
+          "--autoplay=2", "--gum-hit-mood-loss=7"},
+         With([](Options& o) {
+             o.dataDirectory = "/d";
+             o.seed = 3;
+             o.clock = 9;
+             o.language = "German";
+             o.screenshotDirectory = "/s";
+             o.autoplay = 2;
+             o.gumHitMoodLoss = 7;
+         })},
+        {{"--script=/a.txt", "--state-out=/b.jsonl"}, With([](Options& o) {
+             o.script = "/a.txt";
+             o.stateOut = "/b.jsonl";
+         })},
         {{"--headless", "--screenshot-dir", "/tmp/shots"}, With([](Options& o) {
              o.headless = true;
              o.screenshotDirectory = "/tmp/shots";
@@ -79,6 +98,8 @@ TEST(CommandLineTest, BadArgumentsSayWhatIsWrong) {
         {{"frames"}, R"(unknown option "frames")"},
         {{"--headless=yes"}, R"(unknown option "--headless=yes")"},
         {{"--fake-ads=1"}, R"(unknown option "--fake-ads=1")"},
+        {{"-h=1"}, R"(unknown option "-h=1")"},
+        {{"-v"}, R"(unknown option "-v")"},
         {{"--headless", "--frames"}, "--frames needs a value"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--data-dir="}, "--data-dir needs a directory"},
@@ -114,8 +135,14 @@ TEST(CommandLineTest, UsageNamesEveryOption) {
     const std::string usage = dentist::UsageText();
     for (const char* option :
          {"--headless", "--data-dir", "--frames", "--seed", "--clock", "--offline", "--language",
-          "--screenshot-dir", "--fake-ads", "--gum-hit-mood-loss", "--help"})
+          "--screenshot-dir", "--fake-ads", "--gum-hit-mood-loss", "--script", "--state-out", "--autoplay",
+          "--result-screens", "--version", "-h", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, AUsageErrorIsOneLineAndAPointerToHelp) {
+    EXPECT_EQ(dentist::UsageErrorText(R"(unknown option "-x")"),
+              "dentist: unknown option \"-x\"\ntry \"dentist --help\" for the options\n");
 }
 
 } // namespace

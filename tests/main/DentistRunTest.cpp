@@ -2,6 +2,7 @@
 // the messages and the save file that a headless run leaves in its data directory.
 #include "engine/platform/AtomicFile.h"
 #include "engine/serialization/NrbfString.h"
+#include "main/CommandLine.h"
 #include "support/main/DentistProcess.h"
 
 #include <gtest/gtest.h>
@@ -122,7 +123,7 @@ TEST_F(DentistRunTest, LanguageChoosesTheDisplayCulture) {
     EXPECT_NE(run.out.find("culture: fr-"), std::string::npos) << run.out;
 }
 
-TEST_F(DentistRunTest, BadOptionExitsWithTwoAndTheUsage) {
+TEST_F(DentistRunTest, BadOptionExitsWithTwoAndAPointerToHelp) {
     struct Case {
         const char* arguments;
         const char* message;
@@ -133,11 +134,27 @@ TEST_F(DentistRunTest, BadOptionExitsWithTwoAndTheUsage) {
         SCOPED_TRACE(c.arguments);
         const RunResult run = Run("--data-dir " + Quote(DataDir().string()) + " " + c.arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_NE(run.err.find("usage: dentist"), std::string::npos);
+        EXPECT_EQ(run.err, std::string(c.message) + "\ntry \"dentist --help\" for the options\n");
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(DataDir())) << "nothing runs after a bad option";
     }
+}
+
+TEST_F(DentistRunTest, VersionAndHelpPrintAndExitWithoutRunning) {
+    struct Case {
+        const char* arguments;
+        const char* start;
+    };
+    for (const Case c :
+         {Case{"--version", "dentist "}, Case{"-h", "usage: dentist"}, Case{"--help", "usage: dentist"}}) {
+        SCOPED_TRACE(c.arguments);
+        const RunResult run = Run("--data-dir " + Quote(DataDir().string()) + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.starts_with(c.start)) << run.out;
+        EXPECT_EQ(run.err, "");
+        EXPECT_FALSE(fs::exists(DataDir())) << "nothing runs";
+    }
+    EXPECT_EQ(Run("--version").out, std::string("dentist ") + dentist::GameVersion() + "\n");
 }
 
 // A PNG's width and height, from its header; none unless the file starts as a PNG does.

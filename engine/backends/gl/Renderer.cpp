@@ -177,6 +177,7 @@ void Renderer::ReleaseGpu() {
     if (!m_lit) return; // released already
     m_textures.Release();
     m_meshes.Release();
+    m_multisample.Release();
     m_quads.Release();
     m_uiQuads.Release();
     glDeleteSamplers(1, &m_repeatSampler);
@@ -246,7 +247,9 @@ void Renderer::RenderCamera(Camera& camera) {
     const std::shared_ptr<Texture2D> target =
         camera.targetTexture ? std::shared_ptr<Texture2D>(camera.targetTexture) : m_screen;
     if (!m_textures.BindTarget(target)) return;
+    const bool multisampled = target == m_screen && m_multisample.Bind(target->Width(), target->Height());
     DrawView(camera, target->Width(), target->Height());
+    if (multisampled && m_textures.BindTarget(m_screen)) m_multisample.ResolveIntoBound();
     ++m_frame.cameras;
     m_frame.submissionMilliseconds += MillisecondsSince(start);
     if (camera.targetTexture) m_textures.ReadBack(target, m_frame);

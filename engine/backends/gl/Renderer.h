@@ -28,6 +28,7 @@
 #include "engine/backends/gl/detail/GpuMeshes.h"
 #include "engine/backends/gl/detail/GpuQuads.h"
 #include "engine/backends/gl/detail/GpuTextures.h"
+#include "engine/backends/gl/detail/MultisampleTarget.h"
 #include "engine/graphics/RenderService.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/ui/detail/TextLayout.h"
@@ -67,6 +68,9 @@ public:
     const Texture2D& ReadScreen();
     // Copies the screen into `framebuffer` (0: the window's) of that size, stretched to fill it.
     void PresentTo(unsigned framebuffer, int width, int height);
+    // Multisampling of the cameras that draw the screen, with up to `samples` samples where the
+    // context offers it (none, silently, where not); 1 or fewer: off, as at first.
+    void SetScreenSamples(int samples) { m_multisample.Request(samples); }
 
     // The latest finished frame's figures (see RenderStats for what a frame spans).
     const RenderStats& LastFrameStats() const { return m_lastFrame; }
@@ -126,6 +130,7 @@ private:
     std::shared_ptr<Texture2D> m_black;
     std::shared_ptr<Texture2D> m_particleSpot;
     std::shared_ptr<RenderTexture> m_screen;
+    MultisampleTarget m_multisample; // what screen cameras draw into, resolved after each
 
     struct BlankCheck { // whether a mask texture, as of a version, has no shown texel
         std::weak_ptr<Texture2D> owner;

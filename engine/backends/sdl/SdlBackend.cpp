@@ -2,6 +2,7 @@
 
 #include "engine/backends/gl/PngFile.h"
 #include "engine/backends/sdl/SdlRumble.h"
+#include "engine/backends/sdl/WindowSize.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -105,6 +107,7 @@ bool SdlBackend::Open(std::string& error) {
         error = std::string("SDL cannot open a window: ") + SDL_GetError();
         return false;
     }
+    if (!m_settings.offscreen) PlaceWindow();
     m_context = SDL_GL_CreateContext(m_window);
     if (!m_context) {
         error = std::string("no OpenGL ") + (m_settings.gles ? "ES 3.0" : "3.3 core") +
@@ -128,6 +131,8 @@ bool SdlBackend::Open(std::string& error) {
         return false;
     }
     m_renderer = &m_world.AddSubsystem(std::move(renderer));
+    // Smooth edges on the 3D scene in the window; offscreen pictures stay as they were.
+    if (!m_settings.offscreen) m_renderer->SetScreenSamples(4);
     if (!m_settings.offscreen) m_audio = std::make_unique<SdlAudioOutput>(m_world);
     // A player at the window may hold a game controller; offscreen runs have nobody to shake.
     if (!m_settings.offscreen) m_world.GetPlatform().SetHaptics(std::make_unique<SdlRumble>());
@@ -147,6 +152,46 @@ SdlBackend::~SdlBackend() {
 
 void SdlBackend::LogOnce(const std::string& what, const std::string& message) {
     if (m_logged.insert(what).second) Log::Warning("SdlBackend: " + message);
+}
+
+void SdlBackend::PlaceWindow() {
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) == 0) {
+        const WindowSize size = FitWindow({m_settings.width, m_settings.height}, {usable.w, usable.h});
+        SDL_SetWindowSize(m_window, size.width, size.height);
+        SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+    } else {
+        LogOnce("bounds", std::string("the display reports no usable area (") + SDL_GetError() + ")");
+    }
+    SDL_SetWindowMinimumSize(m_window, 180, 320);
+    const Texture2D* icon = m_settings.icon.get();
+    if (!icon) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, icon->Width(), icon->Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    // Texture rows run bottom-up, a surface's top-down.
+    for (int y = 0; y < icon->Height(); ++y)
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch,
+                    icon->Pixels().data() + static_cast<std::size_t>(icon->Height() - 1 - y) * icon->Width(),
+                    static_cast<std::size_t>(icon->Width()) * sizeof(Color32));
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void SdlBackend::KeepPortrait() {
+    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    const WindowSize portrait = engine::KeepPortrait({width, height}, {m_settings.width, m_settings.height});
+    if (portrait.width != width) SDL_SetWindowSize(m_window, portrait.width, portrait.height);
+}
+
+void SdlBackend::ToggleFullscreen() {
+    const bool fullscreen = SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        LogOnce("fullscreen", std::string("no fullscreen (") + SDL_GetError() + ")");
 }
 
 void SdlBackend::UpdateScreen() {
@@ -203,6 +248,9 @@ void SdlBackend::HandleKey(const SDL_Event& event, bool down) {
     case SDLK_ESCAPE:
         if (down) Input::Of(m_world).PressBack();
         return;
+    case SDLK_F11:
+        if (down && !m_settings.offscreen) ToggleFullscreen();
+        return;
     case SDLK_LEFT:
         held = &m_left;
         break;
@@ -227,6 +275,7 @@ void SdlBackend::HandleKey(const SDL_Event& event, bool down) {
 void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (!m_settings.offscreen) KeepPortrait();
         UpdateScreen();
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -5,6 +5,9 @@
 // asks for. Without a display the same code renders offscreen: SDL's "offscreen" video driver with
 // Mesa's llvmpipe, into the renderer's RGBA8 screen, from which screenshots are taken.
 //
+// The window opens at the size asked, scaled down in its shape to fit the display's usable area,
+// with the settings' icon; it stays portrait when resized, and F11 toggles fullscreen.
+//
 // Input: the mouse is the primary pointer (id 0) and each SDL finger a pointer of its own (ids from
 // 1), in drawable pixels from the bottom-left corner; Escape is the back key; the arrow keys set the
 // raw axes "Horizontal" and "Vertical". Losing focus or being minimised pauses the application and
@@ -34,6 +37,7 @@ struct SdlBackendSettings {
                               // clock (reproducible runs); 0: measured frames, the clock on real time
     bool gles = false;        // an OpenGL ES 3.0 context and shaders instead of OpenGL 3.3 core
     std::string title;        // the window's caption
+    std::shared_ptr<const Texture2D> icon; // the window's icon (row 0 at the bottom); none: SDL's
 };
 
 class SdlBackend final : public Backend {
@@ -65,6 +69,9 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event);
     void HandleKey(const SDL_Event& event, bool down);
+    void PlaceWindow();  // fits the display, and shows the icon
+    void KeepPortrait(); // a landscape resize goes back to portrait
+    void ToggleFullscreen();
     void UpdateScreen();          // drawable size and dpi to Input and the renderer
     void UpdatePaused();          // focus and minimised state to the world
     void ReleaseAllPointers();    // nothing stays held after the window loses the pointer

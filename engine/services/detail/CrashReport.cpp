@@ -1,10 +1,14 @@
 #include "engine/services/detail/CrashReport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <elf.h>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <link.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace engine {
@@ -12,6 +16,42 @@ namespace engine {
 namespace {
 
 constexpr int kMaxFrames = 64;
+constexpr const char* kAddr2line = "/usr/bin/addr2line";
+
+// The executable's place in memory and its GNU build id, read from its program headers.
+struct Image {
+    std::uintptr_t base = 0, end = 0;
+    std::string buildId;
+};
+
+int ReadImage(dl_phdr_info* info, std::size_t, void* data) {
+    Image& image = *static_cast<Image*>(data);
+    image.base = info->dlpi_addr;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& header = info->dlpi_phdr[i];
+        if (header.p_type == PT_LOAD)
+            image.end =
+                std::max<std::uintptr_t>(image.end, info->dlpi_addr + header.p_vaddr + header.p_memsz);
+        if (header.p_type != PT_NOTE) continue;
+        const char* note = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
+        const char* end = note + header.p_memsz;
+        while (note + sizeof(ElfW(Nhdr)) <= end) {
+            const auto* n = reinterpret_cast<const ElfW(Nhdr)*>(note);
+            const char* name = note + sizeof(ElfW(Nhdr));
+            const char* desc = name + ((n->n_namesz + 3) & ~3u);
+            if (n->n_type == NT_GNU_BUILD_ID && n->n_namesz == 4 && std::memcmp(name, "GNU", 4) == 0) {
+                static constexpr char kHex[] = "0123456789abcdef";
+                for (std::size_t b = 0; b < n->n_descsz; ++b) {
+                    const auto byte = static_cast<unsigned char>(desc[b]);
+                    image.buildId += kHex[byte >> 4];
+                    image.buildId += kHex[byte & 15];
+                }
+            }
+            note = desc + ((n->n_descsz + 3) & ~3u);
+        }
+    }
+    return 1; // the first object is the executable
+}
 
 std::size_t Length(const char* text) noexcept {
     std::size_t n = 0;
@@ -35,6 +75,21 @@ void WriteText(int fd, const char* text) noexcept {
 }
 
 // Decimal digits of `value` into `out`, at least `width` of them (zero padded); returns the count.
+std::size_t FormatHex(std::uintptr_t value, char* out) noexcept {
+    char digits[2 * sizeof value];
+    std::size_t n = 0;
+    do {
+        digits[n++] = "0123456789abcdef"[value & 15];
+        value >>= 4;
+    } while (value != 0);
+    out[0] = '0';
+    out[1] = 'x';
+    std::size_t length = 2;
+    while (n > 0)
+        out[length++] = digits[--n];
+    return length;
+}
+
 std::size_t FormatNumber(std::int64_t value, int width, char* out) noexcept {
     char digits[24];
     std::size_t n = 0;
@@ -114,6 +169,54 @@ bool CrashReport::SetDirectory(const std::filesystem::path& directory) {
     return true;
 }
 
+void CrashReport::SetRelease(const std::string& release) {
+    const std::size_t length = std::min(release.size(), sizeof m_release - 1);
+    std::memcpy(m_release, release.data(), length);
+    m_release[length] = '\0';
+    Image image;
+    dl_iterate_phdr(ReadImage, &image);
+    const std::size_t idLength = std::min(image.buildId.size(), sizeof m_buildId - 1);
+    std::memcpy(m_buildId, image.buildId.data(), idLength);
+    m_buildId[idLength] = '\0';
+    m_base = image.base;
+    m_end = image.end;
+    const ssize_t exeLength = ::readlink("/proc/self/exe", m_executable, sizeof m_executable - 1);
+    m_executable[exeLength > 0 ? exeLength : 0] = '\0';
+    m_addr2line = exeLength > 0 && ::access(kAddr2line, X_OK) == 0;
+}
+
+// addr2line, in a child, names the function and source line of each frame in the executable.
+void CrashReport::WriteSourceLines(int fd, void* const* frames, int count) const noexcept {
+    if (!m_addr2line) return;
+    char text[kMaxFrames][24];
+    char* argv[kMaxFrames + 7] = {const_cast<char*>(kAddr2line), const_cast<char*>("-C"),
+                                  const_cast<char*>("-f"),       const_cast<char*>("-p"),
+                                  const_cast<char*>("-e"),       const_cast<char*>(m_executable)};
+    int argc = 6;
+    for (int i = 0; i < count; ++i) {
+        const auto address = reinterpret_cast<std::uintptr_t>(frames[i]);
+        if (address <= m_base || address >= m_end) continue;
+        // A return address: the call is the instruction before it.
+        text[i][FormatHex(address - m_base - 1, text[i])] = '\0';
+        argv[argc++] = text[i];
+    }
+    if (argc == 6) return;
+    argv[argc] = nullptr;
+    WriteText(fd, "source lines:\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(fd, STDOUT_FILENO);
+        ::dup2(fd, STDERR_FILENO);
+        char* environment[] = {nullptr};
+        ::execve(kAddr2line, argv, environment);
+        ::_exit(127);
+    }
+    if (child < 0) return;
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 bool CrashReport::PathFor(std::int64_t utcSeconds, char* path) const noexcept {
     if (m_prefixLength == 0) return false;
     std::memcpy(path, m_prefix, m_prefixLength);
@@ -169,9 +272,15 @@ bool CrashReport::Write(int signalNumber, const char* detail, std::int64_t utcSe
     }
     WriteText(fd, "time: ");
     WriteAll(fd, line, FormatTime(utcSeconds, false, line));
+    WriteText(fd, "\nversion: ");
+    WriteText(fd, m_release[0] ? m_release : "unknown");
+    WriteText(fd, "\nbuild id: ");
+    WriteText(fd, m_buildId[0] ? m_buildId : "none");
     WriteText(fd, "\nbacktrace:\n");
     void* frames[kMaxFrames];
-    backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), fd);
+    const int count = backtrace(frames, kMaxFrames);
+    backtrace_symbols_fd(frames, count, fd);
+    WriteSourceLines(fd, frames, count);
     WriteText(fd, "\n");
     ::close(fd);
     return true;

@@ -1,5 +1,6 @@
 #include "engine/ui/detail/FontLibrary.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -13,7 +14,13 @@ Font* FontLibrary::Face(bool bold) {
     const std::size_t slot = bold ? 1 : 0;
     if (!m_tried[slot]) {
         m_tried[slot] = true;
-        m_faces[slot] = Font::Load(directory + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf"));
+        const std::filesystem::path file = finder.Find(bold);
+        if (file.empty()) {
+            Log::Error(std::string("Font: no DejaVu Sans ") + (bold ? "Bold" : "regular") + " in" +
+                       finder.Describe() + " (install fonts-dejavu-core); its text is not drawn");
+        } else {
+            m_faces[slot] = Font::Load(file.string());
+        }
     }
     return m_faces[slot].get();
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The fonts of a world: Debian's DejaVu Sans, regular and bold (package fonts-dejavu-core), each
-// read at its first use.
+// The fonts of a world: DejaVu Sans, regular and bold (Debian's fonts-dejavu-core), each found on
+// the machine and read at its first use.
 
 #include "engine/core/Subsystem.h"
 #include "engine/ui/detail/Font.h"
+#include "engine/ui/detail/FontFinder.h"
 
 #include <array>
 #include <memory>
@@ -18,10 +19,9 @@ public:
     FontLibrary() : Subsystem(SubsystemRank::Fonts) {}
     static FontLibrary& Of(World& world); // the world's library, added on first use
 
-    std::string directory =
-        "/usr/share/fonts/truetype/dejavu"; // holds DejaVuSans.ttf and DejaVuSans-Bold.ttf
+    FontFinder finder; // where the faces are looked for
 
-    // DejaVuSans-Bold.ttf when bold, else DejaVuSans.ttf; none (logged once) when it cannot be read.
+    // The bold or the regular face; none (logged once) when it is not found or cannot be read.
     Font* Face(bool bold);
 
 private:

@@ -98,6 +98,25 @@ TEST(CrashReportTest, WritesWhatHappenedWhenAndWhere) {
     }
 }
 
+TEST(CrashReportTest, NamesTheReleaseAndBuildAndTheSourceLinesWhereAddr2lineIs) {
+    testing_support::TempDirectory directory;
+    CrashReport report;
+    ASSERT_TRUE(report.SetDirectory(directory.Path()));
+    report.SetRelease("dentist 9.9");
+    ASSERT_TRUE(report.Write(SIGSEGV, nullptr, k2024Jan1));
+    const std::string text = Read(directory.Path() / "crash-20240101T000000Z.txt");
+    EXPECT_NE(text.find("\nversion: dentist 9.9\n"), std::string::npos) << text;
+    const auto id = text.find("\nbuild id: ");
+    ASSERT_NE(id, std::string::npos) << text;
+    // The toolchain links every executable with a GNU build id: 20 bytes of SHA-1, in hex.
+    EXPECT_EQ(text.find_first_not_of("0123456789abcdef", id + 11), id + 11 + 40) << text;
+    if (access("/usr/bin/addr2line", X_OK) != 0) return;
+    const auto lines = text.find("source lines:\n");
+    ASSERT_NE(lines, std::string::npos) << text;
+    EXPECT_NE(text.find("BugReportingTest.cpp:", lines), std::string::npos) << "this test's own line:\n"
+                                                                            << text;
+}
+
 TEST(CrashReportTest, ASecondReportInTheSameSecondIsAppended) {
     testing_support::TempDirectory directory;
     CrashReport report;
@@ -143,8 +162,9 @@ class BugReportingCrashTest : public testing::TestWithParam<Crash> {};
 int RunChild(const fs::path& directory, const Crash& c) {
     const pid_t child = fork();
     if (child == 0) {
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDERR_FILENO); // the sanitizers' and the runtime's own crash messages
+        // The sanitizers' and the runtime's own crash messages go there too.
+        const int err = open((directory / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(err, STDERR_FILENO);
         {
             engine::BugReporting service(directory);
             service.ConfigureWithDefaults();
@@ -172,6 +192,9 @@ TEST_P(BugReportingCrashTest, LeavesAReportThenTheCrashGoesOn) {
     const std::string text = Read(reports[0]);
     EXPECT_NE(text.find(c.what), std::string::npos) << text;
     EXPECT_EQ(text.find("crash report"), text.rfind("crash report")) << "one report per crash:\n" << text;
+    EXPECT_NE(Read(directory.Path() / "stderr.txt").find("crash report: " + reports[0].string() + "\n"),
+              std::string::npos)
+        << "the report's path is printed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Crashes, BugReportingCrashTest,

@@ -171,6 +171,30 @@ TEST_P(OffscreenRenderTest, ALitRedCubeSitsInTheMiddleWithShadedFaces) {
     EXPECT_EQ(Stats().triangles, 12u);
 }
 
+TEST_P(OffscreenRenderTest, MultisamplingSmoothsTheEdgesOfTheScene) {
+    AddCamera();
+    auto white = std::make_shared<engine::Material>("Unlit");
+    AddMesh("Square", Square(0.6f), white).GetTransform().localRotation =
+        glm::quat(glm::radians(glm::vec3(0.f, 0.f, 30.f)));
+    // Pixels neither the square's white nor the clear colour: the edge's blends.
+    const auto blended = [&] {
+        backend->RunFrame();
+        const engine::Texture2D& screen = backend->GetRenderer().ReadScreen();
+        int count = 0;
+        for (const Color32 p : screen.Pixels()) {
+            const bool isWhite = p.r > 250 && p.g > 250 && p.b > 250;
+            const bool isClear = std::abs(p.r - Color32(kClear).r) < 3 &&
+                                 std::abs(p.g - Color32(kClear).g) < 3 &&
+                                 std::abs(p.b - Color32(kClear).b) < 3;
+            count += isWhite || isClear ? 0 : 1;
+        }
+        return count;
+    };
+    EXPECT_EQ(blended(), 0) << "one sample a pixel: hard edges";
+    backend->GetRenderer().SetScreenSamples(4);
+    EXPECT_GT(blended(), 20) << "four samples a pixel: the edges blend";
+}
+
 TEST_P(OffscreenRenderTest, OnlyFrontFacesAreDrawn) {
     AddCamera();
     auto white = std::make_shared<engine::Material>("Unlit");
