@@ -47,6 +47,8 @@ const char* UsageText() {
            "                         level is lost (default 0: never)\n"
            "  --result-screens       a won level shows its before and after pictures, its reward and\n"
            "                         the chest-room keys instead of the short win popup\n"
+           "  --notification-offer   after collecting offline earnings, ask whether to be notified when\n"
+           "                         the next are ready\n"
            "  --version              print the version\n"
            "  -h, --help             this text\n";
 }
@@ -136,6 +138,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                                              {"--offline", &o.offline},
                                              {"--fake-ads", &o.fakeAds},
                                              {"--result-screens", &o.resultScreens},
+                                             {"--notification-offer", &o.notificationOffer},
                                              {"--version", &o.version},
                                              {"--help", &o.help},
                                              {"-h", &o.help}};

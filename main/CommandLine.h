@@ -25,6 +25,7 @@ struct Options {
     std::optional<long long> autoplay; // the bot plays this many levels
     std::int32_t gumHitMoodLoss = 0;   // mood each gum hit costs the patient; 0: levels are never lost
     bool resultScreens = false;        // a won level goes through the result and key popups
+    bool notificationOffer = false;    // collected offline earnings ask about their notifications
 };
 
 struct ParseResult {

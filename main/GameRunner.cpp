@@ -277,6 +277,7 @@ int RunGame(const Options& options, std::ostream& out) {
         Tandor::GameConfig::GameSettings& game = Tandor::ApplicationManager::config().game;
         game.gumHitMoodLoss = options.gumHitMoodLoss;
         game.resultScreens = options.resultScreens;
+        game.notificationOffer = options.notificationOffer;
     }
 
     // The bot takes its own pictures (one per activity and win) instead of the timed ones.

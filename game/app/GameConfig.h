@@ -55,6 +55,7 @@ public:
         float epicSkinMultiplier = 0;
         std::int32_t gumHitMoodLoss = 0; // mood each counted gum hit takes; 0: a hit is a reaction only
         bool resultScreens = false;      // a won level opens the result chain instead of the win popup
+        bool notificationOffer = false;  // collected offline earnings ask about their notifications
     };
 
     struct ShopConfig {

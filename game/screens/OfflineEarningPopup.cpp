@@ -125,7 +125,7 @@ void OfflineEarningPopup::Pay(std::uint64_t coins, bool rewarded) {
     ::Tandor::UI::AUIManager* manager = UIManager();
     if (!manager) return;
     manager->CloseActivePopup(true);
-    if (!ApplicationManager::datas().enableOENotifications())
+    if (ApplicationManager::config().game.notificationOffer && !ApplicationManager::datas().enableOENotifications())
         manager->OpenPopup<OfflineEarningNotificationPopup>();
 }
 

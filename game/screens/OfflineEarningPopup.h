@@ -1,8 +1,8 @@
 #pragma once
 // The offer of the coins earned while the game was closed: one coin per whole hour away. The back
 // key does not close it; collecting pays once, plays the coin burst and closes it. While a rewarded
-// video is available, a second button offers twice the coins for one. Once paid, the player who
-// has not accepted the offline-earning notifications is asked to.
+// video is available, a second button offers twice the coins for one. Once paid, with the
+// notification offer configured, a player who has not accepted the notifications is asked to.
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"

@@ -166,11 +166,12 @@ TEST_F(AutomationRunTest, TheDoublingVideoOfTheOfflineEarningsPaysTwiceAndIsSave
     const std::uint64_t coins = (*before)["coins"].get<std::uint64_t>();
     const fs::path file = Temp() / "x2.script", dumps = Temp() / "x2.jsonl";
     ASSERT_TRUE(engine::WriteFileAtomically(file, "wait 2\nclick CollectTwice\nwait 4\ndump\nquit\n"));
-    const RunResult run = Run("--fake-ads --clock " + std::to_string(kClock + 1 + 3 * 3600) + " --script " +
+    const RunResult run = Run("--fake-ads --notification-offer --clock " + std::to_string(kClock + 1 + 3 * 3600) +
+                              " --script " +
                               Quote(file.string()) + " --state-out " + Quote(dumps.string()));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json state = Json::parse(engine::ReadWholeFile(dumps).value_or("{}"));
-    EXPECT_EQ(state["popup"], "OfflineEarningNotificationPopup") << "asked after the payment";
+    EXPECT_EQ(state["popup"], "OfflineEarningNotificationPopup") << "asked after the payment, as opted in";
     EXPECT_EQ(state["coins"].get<std::uint64_t>(), coins + 2 * 3);
     const auto after = ReadSave();
     ASSERT_TRUE(after);

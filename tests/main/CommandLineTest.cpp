@@ -16,7 +16,7 @@ using Arguments = std::vector<std::string>;
 auto Fields(const Options& o) {
     return std::tie(o.headless, o.help, o.version, o.dataDirectory, o.frames, o.seed, o.clock, o.offline,
                     o.language, o.screenshotDirectory, o.script, o.stateOut, o.autoplay, o.fakeAds,
-                    o.gumHitMoodLoss, o.resultScreens);
+                    o.gumHitMoodLoss, o.resultScreens, o.notificationOffer);
 }
 
 Options With(void (*change)(Options&)) {
@@ -57,6 +57,7 @@ TEST(CommandLineTest, GoodArgumentsGiveTheirOptions) {
         {{"--gum-hit-mood-loss", "50"}, With([](Options& o) { o.gumHitMoodLoss = 50; })},
         {{"--gum-hit-mood-loss=0"}, Options{}},
         {{"--result-screens"}, With([](Options& o) { o.resultScreens = true; })},
+        {{"--notification-offer"}, With([](Options& o) { o.notificationOffer = true; })},
         {{"-h"}, With([](Options& o) { o.help = true; })},
         {{"--version"}, With([](Options& o) { o.version = true; })},
         // Every value option takes its value after "=" as well.

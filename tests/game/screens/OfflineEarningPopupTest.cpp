@@ -45,6 +45,7 @@ public:
 class OfferWorld : public ScreensWorld {
 public:
     explicit OfferWorld(bool videos = false, std::uint64_t coins = 100) : ScreensWorld(Options(coins)) {
+        Tandor::ApplicationManager::config().game.notificationOffer = true;
         if (videos) {
             auto provider = std::make_unique<ScriptedAds>();
             ads = provider.get();
@@ -192,6 +193,15 @@ TEST(OfflineEarningPopupTest, AVideoThatAnswersAfterTheOfferClosedPaysNothing) {
 
 // After a collect the question opens; each answer leaves the menu with no popup open, and only YES
 // is saved at once and ends the question for good.
+TEST(OfflineEarningPopupTest, WithoutTheNotificationOfferNoQuestionFollows) {
+    OfferWorld w;
+    Tandor::ApplicationManager::config().game.notificationOffer = false;
+    w.Click(w.Collect());
+    EXPECT_EQ(w.Paid(), 48u);
+    EXPECT_EQ(w.ui->activePopup(), nullptr);
+    EXPECT_FALSE(w.IsShown(*w.notificationPopup));
+}
+
 TEST(OfflineEarningPopupTest, TheNotificationQuestionIsAskedUntilThePlayerSaysYes) {
     enum class Answer { Yes, No, Back };
     struct Case {
