@@ -9,10 +9,14 @@
 #include "game/gameplay/GameManager.h"
 #include "game/screens/ACollectPopup.h"
 #include "game/screens/AWinChestPopup.h"
+#include "game/screens/ChestBehaviour.h"
+#include "game/screens/ChestRoomPanel.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningPopup.h"
+#include "game/screens/RatingPopup.h"
+#include "game/screens/ShopPanel.h"
 #include "game/screens/WinPopup.h"
 #include "game/ui/AClosablePopup.h"
 #include "game/ui/AUIManager.h"
@@ -25,6 +29,7 @@
 #include <cstdio>
 #include <limits>
 #include <ostream>
+#include <vector>
 
 namespace dentist::automation {
 
@@ -58,17 +63,34 @@ std::string Seconds(double seconds) {
     return text;
 }
 
-// A screen a won level leads through, with the button a player takes to go on without an offer.
+// A screen a won level leads through: the buttons a player takes to go on without an offer, the
+// first one that can be tapped first, and the name of its picture.
 struct WinScreen {
-    const Tandor::UI::PushButton* moveOn = nullptr;
-    const char* picture = nullptr; // the name of its picture
+    std::vector<const Tandor::UI::PushButton*> moveOn;
+    const char* picture = nullptr;
 };
 
-WinScreen WinScreenOf(Tandor::UI::AUIPopup* popup) {
-    if (auto* win = dynamic_cast<Screens::WinPopup*>(popup)) return {win->closeButton(), "won"};
-    if (auto* result = dynamic_cast<Screens::ACollectPopup*>(popup))
-        return {result->m_continueButton.Get(), "won"};
-    if (auto* keys = dynamic_cast<Screens::AWinChestPopup*>(popup)) return {keys->m_continueButton.Get(), "keys"};
+WinScreen WinScreenOf(const Tandor::UI::AUIManager& ui) {
+    if (Tandor::UI::AUIPopup* popup = ui.activePopup()) {
+        if (auto* win = dynamic_cast<Screens::WinPopup*>(popup)) return {{win->closeButton()}, "won"};
+        if (auto* result = dynamic_cast<Screens::ACollectPopup*>(popup))
+            return {{result->m_continueButton.Get()}, "won"};
+        if (auto* keys = dynamic_cast<Screens::AWinChestPopup*>(popup))
+            return {{keys->m_continueButton.Get()}, "keys"};
+        if (auto* rating = dynamic_cast<Screens::RatingPopup*>(popup))
+            return {{rating->m_noLikeButton.Get(), rating->m_noRateButton.Get()}, "rating"};
+        if (auto* closable = dynamic_cast<Tandor::UI::AClosablePopup*>(popup)) // the free skin's offer
+            return {{closable->closeButton()}, "offer"};
+        return {};
+    }
+    if (auto* room = dynamic_cast<Screens::ChestRoomPanel*>(ui.currentPanel())) {
+        WinScreen screen{{}, "chests"};
+        for (const auto& chest : room->m_chestBehaviours)
+            if (chest) screen.moveOn.push_back(chest->m_button.Get());
+        screen.moveOn.push_back(room->m_mainMenuButton.Get());
+        return screen;
+    }
+    if (auto* shop = dynamic_cast<Screens::ShopPanel*>(ui.currentPanel())) return {{shop->m_backButton.Get()}, "shop"};
     return {};
 }
 
@@ -362,11 +384,10 @@ bool AutoPlayer::StepWon(std::string& error) {
     }
     std::string why = "no screen after the win is open";
     std::optional<glm::vec2> at;
-    const char* picture = nullptr;
-    if (const WinScreen screen = WinScreenOf(ui->activePopup()); screen.moveOn) {
-        at = TapPoint(*m_host.world, *screen.moveOn, why);
-        picture = screen.picture;
-    }
+    const WinScreen screen = WinScreenOf(*ui);
+    for (const Tandor::UI::PushButton* button : screen.moveOn)
+        if (button && (at = TapPoint(*m_host.world, *button, why))) break;
+    const char* picture = screen.picture;
     if (Ready(at)) {
         Picture(picture);
         TapAt(*at);

@@ -2,7 +2,8 @@
 // The bot: plays levels from the main menu as a player would. It presses start on the menu, plays
 // each activity with LevelPlayer, takes the next-tool button where a player would (the progress has
 // stalled past the point where the HUD offers it), continues through the win popup or the result
-// and key popups (never taking their video offers) back to the main menu, restarts a lost level
+// and key popups, opens the chest room's chests and leaves it, declines the rating and free-skin
+// questions, leaves the shop (never taking a video offer) back to the main menu, restarts a lost level
 // through the lose popup (giving up after three losses in a row) and goes on until it has won the
 // levels it was asked for. Each finished activity and each won level prints a
 // progress line; with a screenshot directory it also saves a picture of each.
