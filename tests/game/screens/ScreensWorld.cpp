@@ -388,11 +388,7 @@ void ScreensWorld::ClickCard(std::int32_t id) {
     ASSERT_NE(card, nullptr);
     auto* rect = card->GetObject().GetComponent<engine::RectTransform>();
     rect->anchoredPosition = {-450.f + 100.f * static_cast<float>(id), 300};
-    engine::Input& input = engine::Input::Of(*world);
-    input.PressPointer(0, rect->ScreenRect().Center());
-    Step();
-    input.ReleasePointer(0);
-    Step();
+    TapAt(rect->ScreenRect().Center());
 }
 
 void ScreensWorld::BuildChestRoom(engine::Object& canvas) {
@@ -447,8 +443,12 @@ void ScreensWorld::BuildRatingPopup(engine::Object& canvas) {
 void ScreensWorld::Click(const PushButton& button) {
     const auto* rect = button.GetObject().GetComponent<engine::RectTransform>();
     ASSERT_NE(rect, nullptr);
+    TapAt(rect->ScreenRect().Center());
+}
+
+void ScreensWorld::TapAt(glm::vec2 point) {
     engine::Input& input = engine::Input::Of(*world);
-    input.PressPointer(0, rect->ScreenRect().Center());
+    input.PressPointer(0, point);
     Step();
     input.ReleasePointer(0);
     Step();

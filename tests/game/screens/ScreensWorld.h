@@ -114,6 +114,7 @@ private:
     void BuildShopPanel(engine::Object& canvas);
     void BuildChestRoom(engine::Object& canvas);
     void BuildRatingPopup(engine::Object& canvas);
+    void TapAt(glm::vec2 point); // presses the primary pointer there, releases it a frame later
 };
 
 } // namespace screens_test
