@@ -167,7 +167,7 @@ void ChestRoomPanel::AddCoins(std::int32_t coins) {
 void ChestRoomPanel::UnlockSkins(const std::shared_ptr<Skin>& skin) {
     GameDatas& datas = ApplicationManager::datas();
     const int id = datas.GetSkinId(kEpic, skin);
-    datas.UnlockSkin(kEpic, id);
+    if (!datas.UnlockSkin(kEpic, id)) return; // not in the saved list: nothing to select
     datas.selectedSkinType(kEpic);
     datas.selectedSkinId(id);
     datas.SaveDatas(); // at once: a kill before the next save must not take the skin back
