@@ -11,7 +11,6 @@
 #include "game/screens/ChestRoomPanel.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/WinPopupKey.h"
-#include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
 
 #include <algorithm>
@@ -27,10 +26,6 @@ constexpr float kPunchSeconds = 0.8f;
 constexpr int kPunchVibrato = 2;
 constexpr float kPunchElasticity = 0.2f;
 constexpr std::int32_t kVideoFactor = 5;
-
-MainSceneManager* SceneManager() {
-    return dynamic_cast<MainSceneManager*>(ApplicationManager::currentSceneManager());
-}
 
 void SetInteractable(::Tandor::UI::PushButton* button, bool value) {
     if (button) button->isInteractable(value);
@@ -68,7 +63,7 @@ void ACollectPopup::OnEnable() {
     m_exitCoins = 0;
     m_coinsInFlight = 0;
     m_picturesInFlight = 0;
-    m_waitingForReward = false;
+    m_reward.Forget();
     m_exiting = false;
     m_noThanksReveal.Kill();
     if (engine::Text* label = m_noThanksText.Get()) {
@@ -85,7 +80,7 @@ void ACollectPopup::OnEnable() {
 
 void ACollectPopup::OnDisable() {
     m_noThanksReveal.Kill();
-    m_waitingForReward = false; // a video that ends after the close pays nothing
+    m_reward.Forget(); // a video that ends after the close pays nothing
     AUIPopup::OnDisable();
 }
 
@@ -157,19 +152,12 @@ void ACollectPopup::Close() {
 // ---- the x5 offer --------------------------------------------------------------------------------
 
 void ACollectPopup::CollectRewardedButtonClicked() {
-    MainSceneManager* scene = SceneManager();
-    if (!scene || m_exiting) return;
-    m_waitingForReward = true;
-    scene->ShowRewardedVideo(
-        [popup = engine::Ref<ACollectPopup>(this)](AdsManagement::RewardedVideoEvent adEvent) {
-            if (popup) popup->OnRewardedFinished(adEvent);
-        },
-        "collect_X5");
+    if (m_exiting) return;
+    m_reward.Ask(this, &ACollectPopup::OnRewardedFinished, "collect_X5");
 }
 
 void ACollectPopup::OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent) {
-    if (adEvent != AdsManagement::RewardedVideoEvent::Rewarded || !m_waitingForReward || m_exiting) return;
-    m_waitingForReward = false;
+    if (m_exiting || !m_reward.Granted(adEvent)) return;
     const std::int32_t coins = m_coins;
     ApplicationManager::AddCoins(static_cast<std::uint64_t>(std::max(coins, 0)) * (kVideoFactor - 1));
     StopCoroutine(m_count); // the count-up of the base amount gives way to the x5 count
@@ -199,7 +187,7 @@ void ACollectPopup::BeginExit(std::int32_t coins) {
     if (m_exiting) return;
     m_exiting = true;
     m_exitCoins = coins;
-    m_waitingForReward = false;
+    m_reward.Forget();
     StopCoroutine(m_count);
     StartCoroutine(ExitPopup(coins));
 }

@@ -18,6 +18,7 @@
 #include "game/ui/AUIPopup.h"
 #include "game/ui/MoneyDisplay.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/RewardedRequest.h"
 
 #include <cstdint>
 #include <memory>
@@ -103,7 +104,7 @@ private:
     std::int32_t m_exitCoins = 0;
     std::int32_t m_coinsInFlight = 0;    // not yet on the counter
     std::int32_t m_picturesInFlight = 0; // carrying them
-    bool m_waitingForReward = false; // a video was asked for during this showing
+    ::Tandor::UI::RewardedRequest m_reward; // a video was asked for during this showing
     bool m_exiting = false;
     engine::CoroutineId m_count;
     engine::Sequence m_noThanksReveal;

@@ -52,7 +52,7 @@ void AWinChestPopup::OnDestroy() {
 
 void AWinChestPopup::OnEnable() {
     AClosablePopup::OnEnable();
-    m_waitingForReward = false;
+    m_reward.Forget();
     m_rewarded = false;
 }
 
@@ -104,19 +104,11 @@ void AWinChestPopup::Continue() {
 // ---- the rewarded chest room ---------------------------------------------------------------------
 
 void AWinChestPopup::OpenChestRoomRewardedButtonClicked() {
-    MainSceneManager* scene = SceneManager();
-    if (!scene) return;
-    m_waitingForReward = true;
-    scene->ShowRewardedVideo(
-        [popup = engine::Ref<AWinChestPopup>(this)](AdsManagement::RewardedVideoEvent adEvent) {
-            if (popup) popup->OnRewardedFinished(adEvent);
-        },
-        "open chest house");
+    m_reward.Ask(this, &AWinChestPopup::OnRewardedFinished, "open chest house");
 }
 
 void AWinChestPopup::OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent) {
-    if (adEvent != AdsManagement::RewardedVideoEvent::Rewarded || !m_waitingForReward) return;
-    m_waitingForReward = false;
+    if (!m_reward.Granted(adEvent)) return;
     m_rewarded = true;
     Close();
 }
@@ -124,7 +116,7 @@ void AWinChestPopup::OnRewardedFinished(AdsManagement::RewardedVideoEvent adEven
 // ---- leaving -------------------------------------------------------------------------------------
 
 void AWinChestPopup::OnClose() {
-    m_waitingForReward = false; // a video that ends after the close opens nothing
+    m_reward.Forget(); // a video that ends after the close opens nothing
     if (m_rewarded)
         OpenChestRoom();
     else

@@ -12,6 +12,7 @@
 #include "game/ui/AClosablePopup.h"
 #include "game/ui/MoneyDisplay.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/RewardedRequest.h"
 
 #include <cstdint>
 
@@ -66,7 +67,7 @@ private:
     void ReturnToMainMenu();
 
     std::int32_t m_gameWon = 0;
-    bool m_waitingForReward = false; // an "open chest house" video was asked for during this showing
+    ::Tandor::UI::RewardedRequest m_reward; // an "open chest house" video was asked for during this showing
     bool m_rewarded = false;
     bool m_offerFreeSkin = false; // the free-skin popup opens as this one hides
     engine::Sequence m_noThanksReveal;

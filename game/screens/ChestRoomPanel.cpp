@@ -41,14 +41,14 @@ MainSceneUIManager* ChestRoomPanel::UIManager() const {
 void ChestRoomPanel::OnEnable() {
     m_remainingKeys = kKeysPerVisit;
     m_usedKeys = 0;
-    m_waitingForReward = false;
+    m_reward.Forget();
     if (m_bestRewardCheck) m_bestRewardCheck->SetEnabled(false);
     UpdateKeysDisplay();
     if (m_isInitialized) InitChests(); // the first visit deals at its first frame
 }
 
 void ChestRoomPanel::OnDisable() {
-    m_waitingForReward = false; // a video that ends after the room was left gives nothing
+    m_reward.Forget(); // a video that ends after the room was left gives nothing
 }
 
 void ChestRoomPanel::OnStart() {
@@ -180,19 +180,11 @@ void ChestRoomPanel::OnCoinsReachTarget() {
 // ---- the refill ----------------------------------------------------------------------------------
 
 void ChestRoomPanel::OnRewardedKeysButtonClicked() {
-    MainSceneManager* scene = SceneManager();
-    if (!scene) return;
-    m_waitingForReward = true;
-    scene->ShowRewardedVideo(
-        [panel = engine::Ref<ChestRoomPanel>(this)](AdsManagement::RewardedVideoEvent adEvent) {
-            if (panel) panel->OnRewardedFinished(adEvent);
-        },
-        "3 more keys");
+    m_reward.Ask(this, &ChestRoomPanel::OnRewardedFinished, "3 more keys");
 }
 
 void ChestRoomPanel::OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent) {
-    if (adEvent != AdsManagement::RewardedVideoEvent::Rewarded || !m_waitingForReward) return;
-    m_waitingForReward = false;
+    if (!m_reward.Granted(adEvent)) return;
     m_remainingKeys = kKeysPerVisit;
     UpdateKeysDisplay();
     SetChestInteractable(true);

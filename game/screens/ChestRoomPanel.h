@@ -14,6 +14,7 @@
 #include "game/ui/AUIPanel.h"
 #include "game/ui/MoneyDisplay.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/RewardedRequest.h"
 
 #include <cstdint>
 #include <memory>
@@ -90,7 +91,7 @@ private:
     std::int32_t m_usedKeys = 0;
     bool m_isInitialized = false;
     bool m_canQuit = false;
-    bool m_waitingForReward = false; // a "3 more keys" video was asked for during this visit
+    ::Tandor::UI::RewardedRequest m_reward; // a "3 more keys" video was asked for during this visit
 };
 
 } // namespace Tandor::Scene::MainScene::UI

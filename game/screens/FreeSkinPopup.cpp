@@ -1,9 +1,7 @@
 #include "game/screens/FreeSkinPopup.h"
 
-#include "game/app/ApplicationManager.h"
 #include "game/app/ads/AdsManagement.h"
 #include "game/screens/ShopPanel.h"
-#include "game/ui/MainSceneManager.h"
 #include "game/ui/MainSceneUIManager.h"
 
 namespace Tandor::Scene::MainScene::UI {
@@ -19,27 +17,20 @@ void FreeSkinPopup::OnDestroy() {
 
 void FreeSkinPopup::OnEnable() {
     AClosablePopup::OnEnable();
-    m_waitingForReward = false;
+    m_reward.Forget();
 }
 
 void FreeSkinPopup::OnClose() {
-    m_waitingForReward = false;
+    m_reward.Forget();
     AClosablePopup::OnClose();
 }
 
 void FreeSkinPopup::OnWatchRVButtonClicked() {
-    auto* scene = dynamic_cast<MainSceneManager*>(ApplicationManager::currentSceneManager());
-    if (!scene) return;
-    m_waitingForReward = true;
-    scene->ShowRewardedVideo(
-        [popup = engine::Ref<FreeSkinPopup>(this)](AdsManagement::RewardedVideoEvent adEvent) {
-            if (popup) popup->OnRewardedEvents(adEvent);
-        },
-        "popup unlock skin");
+    m_reward.Ask(this, &FreeSkinPopup::OnRewardedEvents, "popup unlock skin");
 }
 
 void FreeSkinPopup::OnRewardedEvents(AdsManagement::RewardedVideoEvent rewardedEvent) {
-    if (rewardedEvent != AdsManagement::RewardedVideoEvent::Rewarded || !m_waitingForReward) return;
+    if (!m_reward.Granted(rewardedEvent)) return;
     Close();
     auto* manager = dynamic_cast<MainSceneUIManager*>(UIManager());
     if (!manager) return;

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/ui/AClosablePopup.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/RewardedRequest.h"
 
 namespace AdsManagement {
 enum class RewardedVideoEvent;
@@ -28,7 +29,7 @@ protected:
     void OnClose() override;
 
 private:
-    bool m_waitingForReward = false; // a video was asked for during this showing
+    ::Tandor::UI::RewardedRequest m_reward; // a video asked for during this showing
 };
 
 } // namespace Tandor::Scene::MainScene::UI

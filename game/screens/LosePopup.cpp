@@ -48,7 +48,7 @@ void LosePopup::OnDestroy() {
 void LosePopup::OnEnable() {
     AClosablePopup::OnEnable();
     m_revived = false;
-    m_waitingForReward = false;
+    m_reward.Forget();
     const std::int32_t steps = ApplicationManager::datas().chestRoomProgressionStep();
     if (m_noKeysHint) m_noKeysHint->SetActive(steps <= 0);
     if (steps <= 0) {
@@ -98,19 +98,11 @@ void LosePopup::Restart() {
 // ---- the rewarded continue -----------------------------------------------------------------------
 
 void LosePopup::Continue() {
-    MainSceneManager* scene = SceneManager();
-    if (!scene) return;
-    m_waitingForReward = true;
-    scene->ShowRewardedVideo(
-        [popup = engine::Ref<LosePopup>(this)](AdsManagement::RewardedVideoEvent adEvent) {
-            if (popup) popup->OnRewardedFinished(adEvent);
-        },
-        "revive");
+    m_reward.Ask(this, &LosePopup::OnRewardedFinished, "revive");
 }
 
 void LosePopup::OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent) {
-    if (adEvent != AdsManagement::RewardedVideoEvent::Rewarded || !m_waitingForReward) return;
-    m_waitingForReward = false;
+    if (!m_reward.Granted(adEvent)) return;
     m_revived = true;
     SaveChestProgression(m_previousChestProgression);
     Close();
@@ -119,7 +111,7 @@ void LosePopup::OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent) {
 // ---- leaving -------------------------------------------------------------------------------------
 
 void LosePopup::OnClose() {
-    m_waitingForReward = false; // a video that ends after the close pays nothing
+    m_reward.Forget(); // a video that ends after the close pays nothing
     if (!m_revived) SaveChestProgression(0);
     if (GameManager* game = GameManager::Instance()) game->Restart(true);
     if (!m_revived &&

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/AClosablePopup.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/RewardedRequest.h"
 
 #include <cstdint>
 
@@ -57,7 +58,7 @@ private:
     void ReturnToMainMenu();
 
     std::int32_t m_previousChestProgression = 0;
-    bool m_waitingForReward = false; // a "revive" video was asked for during this showing
+    ::Tandor::UI::RewardedRequest m_reward; // a "revive" video was asked for during this showing
     bool m_revived = false;
     engine::Sequence m_restartReveal;
 };

@@ -47,13 +47,13 @@ void OfflineEarningPopup::OnDestroy() {
 
 void OfflineEarningPopup::OnEnable() {
     AClosablePopup::OnEnable();
-    m_waitingForReward = false;
+    m_reward.Forget();
     ApplicationManager::onRewardedVideoAvailabilityChange.Add(this, &OfflineEarningPopup::ShowVideoOffer);
     ShowVideoOffer(ApplicationManager::rewardedVideoAvailable());
 }
 
 void OfflineEarningPopup::OnDisable() {
-    m_waitingForReward = false;
+    m_reward.Forget();
     ApplicationManager::onRewardedVideoAvailabilityChange.Remove(this, &OfflineEarningPopup::ShowVideoOffer);
     AClosablePopup::OnDisable();
 }
@@ -63,7 +63,7 @@ void OfflineEarningPopup::OnDisable() {
 void OfflineEarningPopup::SetValue(std::uint64_t value) {
     m_hasCollectCoins = false;
     m_rewardedVideoRewarded = false; // a new offer
-    m_waitingForReward = false;
+    m_reward.Forget();
     m_coinGain = value;
     if (m_coinGainText)
         m_coinGainText->text = "$ " + Helpers::MathHelper::ConvertToEngineeringNotation(
@@ -83,33 +83,25 @@ void OfflineEarningPopup::OnCollectCoins() {
 // ---- the x2 offer --------------------------------------------------------------------------------
 
 void OfflineEarningPopup::OnCollectRewardedClick() {
-    MainSceneManager* scene = SceneManager();
-    if (!scene || m_hasCollectCoins || m_waitingForReward) return;
+    if (!SceneManager() || m_hasCollectCoins || m_reward.Pending()) return;
     DisableCollectButtons();
-    m_waitingForReward = true;
-    const bool shown = scene->ShowRewardedVideo(
-        [popup = engine::Ref<OfflineEarningPopup>(this)](AdsManagement::RewardedVideoEvent adEvent) {
-            if (popup) popup->OnCollectVideoEnd(adEvent);
-        },
-        "collect_X2");
-    if (shown) return;
-    m_waitingForReward = false; // no video after all: the plain choice again
+    if (m_reward.Ask(this, &OfflineEarningPopup::OnCollectVideoEnd, "collect_X2")) return;
+    m_reward.Forget(); // no video after all: the plain choice again
     SetButtonsInteractable(true);
 }
 
 void OfflineEarningPopup::OnCollectVideoEnd(AdsManagement::RewardedVideoEvent adEvent) {
     using AdsManagement::RewardedVideoEvent;
-    if (!m_waitingForReward || m_hasCollectCoins) return;
+    if (!m_reward.Pending() || m_hasCollectCoins) return;
     ::Tandor::UI::AUIManager* manager = UIManager();
-    if (adEvent == RewardedVideoEvent::Rewarded) {
-        m_waitingForReward = false;
+    if (m_reward.Granted(adEvent)) {
         m_hasCollectCoins = true;
         m_rewardedVideoRewarded = true;
         if (MainSceneManager* scene = SceneManager()) scene->rewardedShown(true);
         Pay(SaturatingSum(m_coinGain, m_coinGain), true);
     } else if (adEvent == RewardedVideoEvent::Failed ||
                (adEvent == RewardedVideoEvent::Closed && !m_rewardedVideoRewarded)) {
-        m_waitingForReward = false;
+        m_reward.Forget();
         SetButtonsInteractable(true);
     } else {
         return;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/ui/AClosablePopup.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/RewardedRequest.h"
 
 #include <cstdint>
 
@@ -55,7 +56,7 @@ private:
     std::uint64_t m_coinGain = 0;
     bool m_hasCollectCoins = false;
     bool m_rewardedVideoRewarded = false;
-    bool m_waitingForReward = false; // a video was asked for during this showing
+    ::Tandor::UI::RewardedRequest m_reward; // a video was asked for during this showing
 };
 
 } // namespace Tandor::Scene::MainScene::UI

@@ -94,7 +94,7 @@ void ShopPanel::OnEnable() {
 }
 
 void ShopPanel::OnDisable() {
-    m_waitingForReward = false; // a video that ends after the shop is left pays nothing
+    m_reward.Forget(); // a video that ends after the shop is left pays nothing
     m_slide.Kill();
     FinishUnlock();
 }
@@ -270,31 +270,22 @@ void ShopPanel::OnClickBuyButton() {
 }
 
 void ShopPanel::OnClickRewardButton() {
-    MainSceneManager* scene = SceneManager();
-    if (!scene || m_unlock) return;
-    m_waitingForReward = true;
-    const bool shown = scene->ShowRewardedVideo(
-        [panel = engine::Ref<ShopPanel>(this)](AdsManagement::RewardedVideoEvent adEvent) {
-            if (panel) panel->OnRewardedFinished(adEvent);
-        },
-        "shop unlock skin");
-    if (!shown) {
-        m_waitingForReward = false;
+    if (m_unlock) return;
+    if (!m_reward.Ask(this, &ShopPanel::OnRewardedFinished, "shop unlock skin")) {
+        m_reward.Forget();
         return;
     }
     if (m_rewardButton) m_rewardButton->isInteractable(false);
 }
 
 void ShopPanel::OnRewardedFinished(AdsManagement::RewardedVideoEvent adEvent) {
-    if (!m_waitingForReward || !GetObject().ActiveInHierarchy()) return;
+    if (!m_reward.Pending() || !GetObject().ActiveInHierarchy()) return;
     if (adEvent == AdsManagement::RewardedVideoEvent::Failed) {
-        m_waitingForReward = false;
+        m_reward.Forget();
         if (m_rewardButton) m_rewardButton->isInteractable(true);
         return;
     }
-    if (adEvent != AdsManagement::RewardedVideoEvent::Rewarded) return;
-    m_waitingForReward = false;
-    UnlockRandomRVSkin();
+    if (m_reward.Granted(adEvent)) UnlockRandomRVSkin();
 }
 
 void ShopPanel::UnlockRandomRVSkin() {

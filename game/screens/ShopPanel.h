@@ -20,6 +20,7 @@
 #include "game/screens/ShopCard.h"
 #include "game/ui/AUIPanel.h"
 #include "game/ui/PushButton.h"
+#include "game/ui/RewardedRequest.h"
 
 #include <cstdint>
 #include <functional>
@@ -128,7 +129,7 @@ private:
     engine::Color m_sunburstColor{1, 1, 1, 1};
     float m_backgroundAlpha = 1;
     bool m_closing = false;
-    bool m_waitingForReward = false;
+    ::Tandor::UI::RewardedRequest m_reward;
     std::optional<Unlock> m_unlock; // paid and saved, its final step still to come
     engine::Tween m_slide;
 };
