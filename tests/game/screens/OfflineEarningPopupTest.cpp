@@ -6,6 +6,7 @@
 #include "engine/services/AdProvider.h"
 #include "game/app/PlayerPrefKey.h"
 #include "game/app/ads/AdsManagement.h"
+#include "support/engine/ScriptedAds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,7 @@ using screens_test::ScreensWorld;
 
 constexpr std::int64_t kThreeDays = 3 * 86400;
 
-// A provider that always has a video and answers when the test says so.
-class ScriptedAds : public engine::AdProvider {
-public:
-    bool ShowRewardedVideo(std::function<void(engine::AdEvent)> answer, const std::string& at) override {
-        callback = std::move(answer);
-        location = at;
-        ++requests;
-        return true;
-    }
-    bool IsRewardedVideoAvailable() const override { return true; }
-    void Answer(engine::AdEvent event) const {
-        if (callback) callback(event);
-    }
-
-    std::function<void(engine::AdEvent)> callback;
-    std::string location;
-    int requests = 0;
-};
+using testing_support::ScriptedAds;
 
 // The menu has just offered 48 coins for three days away; with `videos` a video is always available.
 class OfferWorld : public ScreensWorld {
@@ -48,6 +32,7 @@ public:
         Tandor::ApplicationManager::config().game.notificationOffer = true;
         if (videos) {
             auto provider = std::make_unique<ScriptedAds>();
+            provider->available = true;
             ads = provider.get();
             platform->SetAds(std::move(provider));
             Step(); // the root hears the availability

@@ -13,6 +13,7 @@
 #include "game/app/ApplicationManager.h"
 #include "game/screens/MainPanel.h"
 #include "game/ui/UISounds.h"
+#include "support/engine/ScriptedAds.h"
 #include "support/game/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -27,16 +28,7 @@ using Tandor::Scene::MainScene::MainSceneManager;
 using Tandor::Scene::MainScene::UI::MainPanel;
 using Tandor::Scene::MainScene::UI::MainSceneUIManager;
 
-// A provider that shows a video whenever asked and reports what the test tells it to.
-struct ScriptedAds : engine::AdProvider {
-    std::function<void(engine::AdEvent)> callback;
-    std::string location;
-    bool ShowRewardedVideo(std::function<void(engine::AdEvent)> report, const std::string& where) override {
-        callback = std::move(report);
-        location = where;
-        return true;
-    }
-};
+using testing_support::ScriptedAds;
 
 struct OtherPanel : Tandor::UI::AUIPanel {}; // registered first, opened by no one
 struct OtherPopup : Tandor::UI::AUIPopup {};

@@ -5,6 +5,7 @@
 #include "engine/platform/Platform.h"
 #include "game/app/ads/AdsManagement.h"
 #include "game/ui/MainSceneManager.h"
+#include "support/engine/ScriptedAds.h"
 #include "support/game/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -19,16 +20,7 @@ namespace {
 using AdsManagement::RewardedVideoEvent;
 using Tandor::UI::RewardedRequest;
 
-// A provider that shows a video whenever asked and reports what the test tells it to.
-struct ScriptedAds : engine::AdProvider {
-    std::function<void(engine::AdEvent)> callback;
-    std::string location;
-    bool ShowRewardedVideo(std::function<void(engine::AdEvent)> report, const std::string& where) override {
-        callback = std::move(report);
-        location = where;
-        return true;
-    }
-};
+using testing_support::ScriptedAds;
 
 // Writes down, for every event it hears, whether its request granted it.
 struct Asker : engine::Component {
