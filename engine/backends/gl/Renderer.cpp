@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -104,6 +105,8 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
+constexpr float kCoarseBelowPixels = 80.f;  // a mesh's image this tall or more shows its full detail
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -117,6 +120,7 @@ struct Renderer::View {
     glm::vec3 up{0.f, 1.f, 0.f};
     glm::vec3 forward{0.f, 0.f, 1.f};
     std::array<glm::vec4, 6> planes{};
+    float heightPixels = 1.f; // of the viewport
 
     bool SeesSphere(const glm::vec3& centre, float radius) const {
         return std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) {
@@ -124,6 +128,13 @@ struct Renderer::View {
         });
     }
     float DepthOf(const glm::vec3& point) const { return glm::dot(point - position, forward); }
+    // The height in pixels of a sphere's image; huge for one reaching behind the camera.
+    float PixelsAcross(const glm::vec3& centre, float radius) const {
+        const glm::vec4 middle = viewProjection * glm::vec4(centre, 1.f);
+        const glm::vec4 edge = viewProjection * glm::vec4(centre + up * radius, 1.f);
+        if (middle.w <= radius || edge.w <= 0.f) return std::numeric_limits<float>::max();
+        return std::abs(edge.y / edge.w - middle.y / middle.w) * heightPixels;
+    }
 };
 
 struct Renderer::Look {
@@ -139,6 +150,7 @@ struct Renderer::DrawItem {
     const Material* material = nullptr; // meshes
     const GpuMesh* mesh = nullptr;
     int subMesh = 0;
+    bool coarse = false; // the mesh's coarse stand-in instead of the sub-mesh
     glm::mat4 model{1.f};
     std::shared_ptr<Texture2D> texture; // quads
     const Texture2D* page = nullptr;    // quads of text: a font atlas page, known by address
@@ -265,6 +277,7 @@ void Renderer::DrawView(const Camera& camera, int width, int height) {
     view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
     view.forward = glm::vec3(viewMatrix[0][2], viewMatrix[1][2], viewMatrix[2][2]);
     view.planes = FrustumPlanes(view.viewProjection);
+    view.heightPixels = static_cast<float>(height);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -418,6 +431,9 @@ void Renderer::CollectMeshes(const Object& object, const View& view) {
     const GpuMesh* gpu = m_meshes.Get(filter->sharedMesh, m_frame);
     if (!gpu || gpu->subMeshes.empty()) return;
     const float depth = view.DepthOf(world.Center());
+    // Below this size the coarse stand-in looks the same and costs far less to rasterise.
+    const bool coarse = gpu->coarse.indexCount > 0 && radius > 0.f &&
+                        view.PixelsAcross(world.Center(), radius) < kCoarseBelowPixels;
     for (std::size_t slot = 0; slot < renderer->sharedMaterials.size(); ++slot) {
         const Material* material = renderer->sharedMaterials[slot].get();
         if (!material || ShowsNothing(*material)) continue;
@@ -428,6 +444,7 @@ void Renderer::CollectMeshes(const Object& object, const View& view) {
         item.material = material;
         item.mesh = gpu;
         item.subMesh = subMesh;
+        item.coarse = coarse;
         item.model = model;
         item.depth = depth;
         (item.look.blended ? m_blended : m_opaque).push_back(std::move(item));
@@ -595,7 +612,8 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.f, -1.f);
     }
-    const GpuMesh::Range& range = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
+    const GpuMesh::Range& range =
+        item.coarse ? item.mesh->coarse : item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
     glBindVertexArray(item.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
