@@ -1,5 +1,6 @@
 #include "engine/backends/gl/Renderer.h"
 
+#include "engine/backends/gl/detail/SceneArt.h"
 #include "engine/backends/gl/detail/ShaderSources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -179,10 +180,16 @@ Renderer::Renderer(World& world, GlDialect dialect)
     m_plainSampler = MakeSampler(GL_CLAMP_TO_EDGE, false);
     glGenVertexArrays(1, &m_emptyVertexArray);
     if (!m_ready) Log::Error("Renderer: shaders missing; nothing will be drawn");
+    m_world.sceneLoaded.Add(this, &Renderer::OnSceneLoaded);
 }
 
 Renderer::~Renderer() {
+    m_world.sceneLoaded.Remove(this, &Renderer::OnSceneLoaded);
     ReleaseGpu();
+}
+
+void Renderer::OnSceneLoaded(const std::string&) {
+    m_artPending = true;
 }
 
 void Renderer::ReleaseGpu() {
@@ -245,6 +252,11 @@ void Renderer::OnRender(World& world) {
         for (Camera* camera : cameras)
             if (camera->IsActiveAndEnabled()) RenderCamera(*camera);
         DrawUi(world);
+        if (m_artPending) { // behind the scene's first frame, before anything hidden shows
+            for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()})
+                UploadSceneArt(*scene, m_textures, m_frame);
+            m_artPending = false;
+        }
         m_textures.Sweep();
         m_meshes.Sweep();
         std::erase_if(m_blankMasks, [](const auto& entry) { return entry.second.owner.expired(); });

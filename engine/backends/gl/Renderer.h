@@ -20,7 +20,8 @@
 // "Transparent" and any material with Material::transparent set blend; those marked transparent
 // also gain opacity at their silhouette, so a translucent shell reads as an outline.
 //
-// After the cameras, the UI's canvases (UiDrawList) are drawn over the screen.
+// After the cameras, the UI's canvases (UiDrawList) are drawn over the screen. After the first frame
+// of a newly loaded scene, every texture of its objects, hidden ones too, is uploaded.
 //
 // Build it with the GL context current; call ReleaseGpu() before the context goes.
 
@@ -89,6 +90,7 @@ private:
     struct DrawItem;
     struct Look;
 
+    void OnSceneLoaded(const std::string& name);
     void DrawView(const Camera& camera, int width, int height);
     void DrawBackground(int width, int height);
     void Collect(const Object& object, const View& view);
@@ -111,6 +113,7 @@ private:
     World& m_world;
     bool m_ready = false;
     bool m_drawsFrames = true;
+    bool m_artPending = true; // the scenes' textures are to be uploaded after this frame
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;
     std::unique_ptr<GlProgram> m_unlit;

@@ -504,6 +504,30 @@ TEST_P(OffscreenRenderTest, AHiddenUiPictureIsNotUploadedAgainWhenShown) {
     EXPECT_EQ(Stats().textureUploadBytes, bytes);
 }
 
+// A popup hidden when its scene loads has its pictures sent up behind the scene's first frame, so
+// its first showing uploads nothing; so does a hidden object's material.
+TEST_P(OffscreenRenderTest, ASceneHiddenArtIsUploadedBehindItsFirstFrame) {
+    AddCamera();
+    engine::Object& canvas = w.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
+    engine::Object& popup = canvas.CreateChild("Popup");
+    popup.AddComponent<engine::RectTransform>(
+        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    popup.AddComponent<engine::Image>().sprite.texture = Filled(32, Color32(0, 200, 0));
+    popup.SetActive(false);
+    auto material = std::make_shared<engine::Material>("Unlit");
+    material->mainTexture(Filled(16, Color32(200, 0, 0)));
+    engine::Object& square = AddMesh("Square", Square(0.5f), material);
+    square.SetActive(false);
+
+    backend->RunFrame();
+    EXPECT_EQ(Stats().textureUploadBytes, (32 * 32 + 16 * 16) * 4u) << "behind the first frame";
+    popup.SetActive(true);
+    square.SetActive(true);
+    ExpectNear(Centre(), Color32(0, 200, 0), 1, "the popup shows");
+    EXPECT_EQ(Stats().textureUploadBytes, 0u) << "nothing left to send at its first showing";
+}
+
 TEST_P(OffscreenRenderTest, ARawImageShowsACameraPictureWithoutUploadingIt) {
     engine::Camera& picture = AddCamera("PictureCamera");
     picture.targetTexture = std::make_shared<engine::RenderTexture>(16, 16);
