@@ -192,6 +192,69 @@ void Renderer::OnSceneLoaded(const std::string&) {
     m_artPending = true;
 }
 
+// The driver builds a shader variant for each combination of program, blending, depth writes and
+// texture sampling the first time it is drawn (llvmpipe: milliseconds each); one tiny draw of each
+// into a texture of the screen's formats, once, so that none is built in the middle of play.
+void Renderer::WarmUp() {
+    m_warmedUp = true;
+    const RenderStats frame = m_frame; // the warm-up is no part of the frame's figures
+    auto target = std::make_shared<RenderTexture>(4, 4);
+    if (!m_textures.BindTarget(target)) return;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-1.f, -1.f, 0.5f}, {-1.f, 1.f, 0.5f}, {1.f, -1.f, 0.5f}};
+    mesh->SetTriangles({0, 1, 2});
+    const GpuMesh* gpu = m_meshes.Get(mesh, m_frame);
+    if (!gpu) return;
+    // Sampled with mipmaps, from the full-size level alone (a texture being painted), or plain.
+    auto mipmapped = std::make_shared<Texture2D>(4, 4);
+    mipmapped->Apply();
+    auto painted = std::make_shared<Texture2D>(*mipmapped);
+    for (int change = 0; change < 2; ++change) {
+        painted->Apply();
+        m_textures.Texture(painted, m_frame);
+    }
+    const std::shared_ptr<Texture2D> samplings[] = {mipmapped, painted, nullptr};
+    m_quads.Clear();
+    m_quads.Add({glm::vec3(-1.f, -1.f, 0.5f), glm::vec3(1.f, -1.f, 0.5f), glm::vec3(1.f, 1.f, 0.5f),
+                 glm::vec3(-1.f, 1.f, 0.5f)},
+                Color(1.f, 1.f, 1.f, 1.f));
+    m_quads.Upload(m_frame);
+
+    View view;
+    glViewport(0, 0, target->Width(), target->Height());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const bool blended : {false, true}) {
+        if (blended) glEnable(GL_BLEND);
+        glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        for (const std::shared_ptr<Texture2D>& texture : samplings) {
+            for (const char* shader : {"Standard", "Unlit", "MaskedOverlay"}) {
+                Material material(shader);
+                material.mainTexture(texture);
+                material.SetTexture("_MaskTex", texture);
+                DrawItem item;
+                item.look = LookOf(material);
+                item.material = &material;
+                item.mesh = gpu;
+                DrawMesh(item, view);
+            }
+            DrawItem quad;
+            quad.texture = texture;
+            quad.quadCount = 1;
+            DrawQuads(quad, view);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    m_textures.BindTarget(m_screen); // where the frame left off
+    m_frame = frame;
+}
+
 void Renderer::ReleaseGpu() {
     if (!m_lit) return; // released already
     m_textures.Release();
@@ -255,6 +318,7 @@ void Renderer::OnRender(World& world) {
         if (m_artPending) { // behind the scene's first frame, before anything hidden shows
             for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()})
                 UploadSceneArt(*scene, m_textures, m_frame);
+            if (!m_warmedUp) WarmUp();
             m_artPending = false;
         }
         m_textures.Sweep();

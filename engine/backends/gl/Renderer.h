@@ -21,7 +21,8 @@
 // also gain opacity at their silhouette, so a translucent shell reads as an outline.
 //
 // After the cameras, the UI's canvases (UiDrawList) are drawn over the screen. After the first frame
-// of a newly loaded scene, every texture of its objects, hidden ones too, is uploaded.
+// of a newly loaded scene, every texture of its objects, hidden ones too, is uploaded; after the
+// first frame, every shader variant is drawn once out of sight, so that none is built mid-play.
 //
 // Build it with the GL context current; call ReleaseGpu() before the context goes.
 
@@ -91,6 +92,7 @@ private:
     struct Look;
 
     void OnSceneLoaded(const std::string& name);
+    void WarmUp(); // draws each shader variant once, out of sight
     void DrawView(const Camera& camera, int width, int height);
     void DrawBackground(int width, int height);
     void Collect(const Object& object, const View& view);
@@ -114,6 +116,7 @@ private:
     bool m_ready = false;
     bool m_drawsFrames = true;
     bool m_artPending = true; // the scenes' textures are to be uploaded after this frame
+    bool m_warmedUp = false;
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;
     std::unique_ptr<GlProgram> m_unlit;
