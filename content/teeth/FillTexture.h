@@ -25,7 +25,8 @@ std::shared_ptr<engine::Texture2D> FillTexture(int size, ColourFunction colourAt
         for (int x = 0; x < size; ++x) {
             const glm::vec4 c =
                 colourAt((static_cast<float>(x) + 0.5f) * scale, (static_cast<float>(y) + 0.5f) * scale);
-            pixels[static_cast<std::size_t>(y * size + x)] = engine::Color32(engine::Color(c.r, c.g, c.b, c.a));
+            pixels[static_cast<std::size_t>(y * size + x)] =
+                engine::Color32(engine::Color(c.r, c.g, c.b, c.a));
         }
     });
     return texture;

@@ -46,9 +46,9 @@ constexpr float kRootApex = 0.012f;        // height over which the stub rounds 
 constexpr float kRootTaper = 0.72f;        // stub width at its tip over its width at the gum line
 constexpr float kSectionPower = 2.4f;      // cross-section superellipse: a little boxier than an ellipse
 constexpr float kLingualNarrowing = 0.12f; // the lingual side is this much narrower than the labial
-constexpr int kSegments = 48; // around the long axis; even, so the biting edge welds front to back
+constexpr int kSegments = 48;  // around the long axis; even, so the biting edge welds front to back
 constexpr int kCoarseStep = 2; // the coarse stand-in keeps every second ring and segment
-constexpr int kRootRings = 6; // rings from the root tip to the gum line
+constexpr int kRootRings = 6;  // rings from the root tip to the gum line
 constexpr int kCrownRings = 30;
 constexpr float kCrownSpacing = 1.8f; // > 1 packs the crown's rings toward the top
 

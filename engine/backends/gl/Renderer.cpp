@@ -106,7 +106,7 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
-constexpr float kCoarseBelowPixels = 80.f;  // a mesh's image this tall or more shows its full detail
+constexpr float kCoarseBelowPixels = 80.f; // a mesh's image this tall or more shows its full detail
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -220,8 +220,8 @@ TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIn) {
         int draws;
         std::size_t triangles;
     };
-    for (const Case& c : {Case{1.f, false, 1, 2}, Case{0.25f, false, 1, 1}, Case{0.25f, true, 2, 2},
-                          Case{1.f, true, 2, 4}}) {
+    for (const Case& c :
+         {Case{1.f, false, 1, 2}, Case{0.25f, false, 1, 1}, Case{0.25f, true, 2, 2}, Case{1.f, true, 2, 4}}) {
         square.GetTransform().localScale = glm::vec3(2.f * c.scale);
         auto& materials = square.GetComponent<engine::MeshRenderer>()->sharedMaterials;
         materials.resize(1);
