@@ -3,7 +3,7 @@
 // teeth of some 1700 vertices): the close-up view with one tooth's stain texture painted every
 // frame as the cleaning does, the whole patient as the game starts, and the real game played by the
 // bot through the first five levels, one activity each. Reports the median and 99th
-// percentile frame time, the CPU time of the render submission, the texture bytes uploaded per frame, the
+// percentile frame time (and the slowest frame of the real play), the CPU time of the render submission, the texture bytes uploaded per frame, the
 // triangles drawn, the core count and LP_NUM_THREADS (in the label).
 #include "content/GameScenes.h"
 #include "engine/backends/sdl/SdlBackend.h"
@@ -208,9 +208,16 @@ void BM_RenderEachActivity(benchmark::State& state) {
         }
         world.Quit();
     }
+    std::vector<double> all;
     for (const auto& [activity, times] : frames) {
         state.counters[activity + "_median_ms"] = Percentile(times, 0.5);
         state.counters[activity + "_p99_ms"] = Percentile(times, 0.99);
+        state.counters[activity + "_max_ms"] = Percentile(times, 1.0);
+        all.insert(all.end(), times.begin(), times.end());
+    }
+    if (!all.empty()) {
+        state.counters["p99_ms"] = Percentile(all, 0.99);
+        state.counters["max_ms"] = Percentile(all, 1.0);
     }
     state.counters["cores"] = std::thread::hardware_concurrency();
     const char* threads = std::getenv("LP_NUM_THREADS");

@@ -1,6 +1,7 @@
 #include "content/catalogue/SkinCatalogue.h"
 
 #include "content/catalogue/PrintMotifs.h"
+#include "content/paint/ParallelFor.h"
 
 #include <glm/vec3.hpp>
 
@@ -289,8 +290,9 @@ std::vector<std::shared_ptr<Tandor::Skin>> MakeSkins(Rarity rarity) {
     const auto designs = rarity == Rarity::COMMON ? CommonDesigns()
                          : rarity == Rarity::RARE ? RareDesigns()
                                                   : EpicDesigns();
-    std::vector<std::shared_ptr<Tandor::Skin>> skins;
-    for (const Design& design : designs) {
+    std::vector<std::shared_ptr<Tandor::Skin>> skins(designs.size());
+    paint::ParallelFor(static_cast<int>(designs.size()), [&](int index) {
+        const Design& design = designs[static_cast<std::size_t>(index)];
         const std::string name = std::string(PrefixOf(rarity)) + "-" + design.name;
         paint::Canvas canvas(kTextureSize, kTextureSize, kTextureSize); // texture coordinates
         canvas.Fill(Flat(kWhite));
@@ -299,8 +301,9 @@ std::vector<std::shared_ptr<Tandor::Skin>> MakeSkins(Rarity rarity) {
         auto texture = canvas.Texture(name);
         auto preview =
             rarity == Rarity::COMMON ? Tinted(*texture, design.preview, name + "-preview") : texture;
-        skins.push_back(std::make_shared<Tandor::Skin>(name, rarity, std::move(texture), std::move(preview)));
-    }
+        skins[static_cast<std::size_t>(index)] =
+            std::make_shared<Tandor::Skin>(name, rarity, std::move(texture), std::move(preview));
+    });
     return skins;
 }
 

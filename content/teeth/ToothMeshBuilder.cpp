@@ -46,8 +46,9 @@ constexpr float kRootApex = 0.012f;        // height over which the stub rounds 
 constexpr float kRootTaper = 0.72f;        // stub width at its tip over its width at the gum line
 constexpr float kSectionPower = 2.4f;      // cross-section superellipse: a little boxier than an ellipse
 constexpr float kLingualNarrowing = 0.12f; // the lingual side is this much narrower than the labial
-constexpr int kSegments = 48; // around the long axis; even, so the biting edge welds front to back
-constexpr int kRootRings = 6; // rings from the root tip to the gum line
+constexpr int kSegments = 48;  // around the long axis; even, so the biting edge welds front to back
+constexpr int kCoarseStep = 2; // the coarse stand-in keeps every second ring and segment
+constexpr int kRootRings = 6;  // rings from the root tip to the gum line
 constexpr int kCrownRings = 30;
 constexpr float kCrownSpacing = 1.8f; // > 1 packs the crown's rings toward the top
 
@@ -199,20 +200,28 @@ std::shared_ptr<engine::Mesh> BuildToothMesh(ToothShape shape) {
         if (r == rings - 1) return pointed ? top : top + std::min(j, kSegments - j);
         return 1 + (r - 1) * kSegments + j;
     };
-    std::vector<int> triangles;
-    const auto addTriangle = [&](int a, int b, int c) {
-        if (a != b && b != c && c != a) triangles.insert(triangles.end(), {a, b, c});
-    };
-    for (int r = 0; r + 1 < rings; ++r) {
-        for (int j = 0; j < kSegments; ++j) {
-            const int a = ringIndex(r, j), b = ringIndex(r, j + 1);
-            const int c = ringIndex(r + 1, j), d = ringIndex(r + 1, j + 1);
-            addTriangle(a, c, b); // both wound so that the normal points outward
-            addTriangle(b, c, d);
+    // The grid of every `step`th ring and segment (the last ring always), for both detail levels.
+    const auto grid = [&](int step) {
+        std::vector<int> triangles;
+        const auto addTriangle = [&](int a, int b, int c) {
+            if (a != b && b != c && c != a) triangles.insert(triangles.end(), {a, b, c});
+        };
+        for (int r = 0; r + 1 < rings; r += step) {
+            const int next = std::min(r + step, rings - 1);
+            for (int j = 0; j < kSegments; j += step) {
+                const int a = ringIndex(r, j), b = ringIndex(r, j + step);
+                const int c = ringIndex(next, j), d = ringIndex(next, j + step);
+                addTriangle(a, c, b); // both wound so that the normal points outward
+                addTriangle(b, c, d);
+            }
         }
-    }
-    mesh->SetTriangles(std::move(triangles));
+        return triangles;
+    };
+    mesh->SetTriangles(grid(1));
     mesh->RecalculateNormals();
+    // Drawn where the tooth is small on the screen; it shares the vertices, so it follows the
+    // deformation of the full mesh.
+    mesh->SetCoarseTriangles(grid(kCoarseStep));
     mesh->RecalculateBounds();
     return mesh;
 }

@@ -23,12 +23,19 @@ void Mesh::SetSubMeshCount(int count) {
         return;
     }
     m_triangles.resize(static_cast<std::size_t>(count));
+    m_coarse.clear();
     ++m_topologyVersion;
 }
 
 void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
     if (!CheckSubMesh(subMesh, SubMeshCount(), "SetTriangles")) return;
     m_triangles[static_cast<std::size_t>(subMesh)] = std::move(triangles);
+    m_coarse.clear();
+    ++m_topologyVersion;
+}
+
+void Mesh::SetCoarseTriangles(std::vector<int> triangles) {
+    m_coarse = std::move(triangles);
     ++m_topologyVersion;
 }
 

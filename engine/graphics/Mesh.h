@@ -30,6 +30,11 @@ public:
     // Every sub-mesh's triangles, in sub-mesh order.
     std::vector<int> GetAllTriangles() const;
 
+    // A stand-in with fewer triangles over the same vertices, drawn in place of every sub-mesh
+    // where the mesh covers few pixels; empty: none. Changing the sub-meshes drops it.
+    void SetCoarseTriangles(std::vector<int> triangles);
+    const std::vector<int>& CoarseTriangles() const { return m_coarse; }
+
     // Smooth normals from the triangles (area weighted); vertices split along seams keep their own.
     void RecalculateNormals();
     void RecalculateBounds();
@@ -38,11 +43,13 @@ public:
     // Counts changes of the vertex data, so that a renderer re-uploads only what changed.
     unsigned Version() const { return m_version; }
     void MarkChanged() { ++m_version; }
-    // Counts changes of the triangle lists (SetTriangles, SetSubMeshCount); no MarkChanged needed.
+    // Counts changes of the triangle lists (SetTriangles, SetSubMeshCount, SetCoarseTriangles); no
+    // MarkChanged needed.
     unsigned TopologyVersion() const { return m_topologyVersion; }
 
 private:
     std::vector<std::vector<int>> m_triangles = std::vector<std::vector<int>>(1);
+    std::vector<int> m_coarse;
     Bounds m_bounds;
     unsigned m_version = 0;
     unsigned m_topologyVersion = 0;

@@ -1,5 +1,6 @@
 #include "engine/backends/gl/Renderer.h"
 
+#include "engine/backends/gl/detail/SceneArt.h"
 #include "engine/backends/gl/detail/ShaderSources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -29,6 +30,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace engine {
@@ -104,6 +106,8 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
+constexpr float kCoarseBelowPixels = 80.f; // a mesh's image this tall or more shows its full detail
+
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -117,6 +121,7 @@ struct Renderer::View {
     glm::vec3 up{0.f, 1.f, 0.f};
     glm::vec3 forward{0.f, 0.f, 1.f};
     std::array<glm::vec4, 6> planes{};
+    float heightPixels = 1.f; // of the viewport
 
     bool SeesSphere(const glm::vec3& centre, float radius) const {
         return std::all_of(planes.begin(), planes.end(), [&](const glm::vec4& p) {
@@ -124,6 +129,13 @@ struct Renderer::View {
         });
     }
     float DepthOf(const glm::vec3& point) const { return glm::dot(point - position, forward); }
+    // The height in pixels of a sphere's image; huge for one reaching behind the camera.
+    float PixelsAcross(const glm::vec3& centre, float radius) const {
+        const glm::vec4 middle = viewProjection * glm::vec4(centre, 1.f);
+        const glm::vec4 edge = viewProjection * glm::vec4(centre + up * radius, 1.f);
+        if (middle.w <= radius || edge.w <= 0.f) return std::numeric_limits<float>::max();
+        return std::abs(edge.y / edge.w - middle.y / middle.w) * heightPixels;
+    }
 };
 
 struct Renderer::Look {
@@ -139,6 +151,7 @@ struct Renderer::DrawItem {
     const Material* material = nullptr; // meshes
     const GpuMesh* mesh = nullptr;
     int subMesh = 0;
+    bool coarse = false; // the mesh's coarse stand-in instead of the sub-mesh
     glm::mat4 model{1.f};
     std::shared_ptr<Texture2D> texture; // quads
     const Texture2D* page = nullptr;    // quads of text: a font atlas page, known by address
@@ -167,10 +180,79 @@ Renderer::Renderer(World& world, GlDialect dialect)
     m_plainSampler = MakeSampler(GL_CLAMP_TO_EDGE, false);
     glGenVertexArrays(1, &m_emptyVertexArray);
     if (!m_ready) Log::Error("Renderer: shaders missing; nothing will be drawn");
+    m_world.sceneLoaded.Add(this, &Renderer::OnSceneLoaded);
 }
 
 Renderer::~Renderer() {
+    m_world.sceneLoaded.Remove(this, &Renderer::OnSceneLoaded);
     ReleaseGpu();
+}
+
+void Renderer::OnSceneLoaded(const std::string&) {
+    m_artPending = true;
+}
+
+// The driver builds a shader variant for each combination of program, blending, depth writes and
+// texture sampling the first time it is drawn (llvmpipe: milliseconds each); one tiny draw of each
+// into a texture of the screen's formats, once, so that none is built in the middle of play.
+void Renderer::WarmUp() {
+    m_warmedUp = true;
+    const RenderStats frame = m_frame; // the warm-up is no part of the frame's figures
+    auto target = std::make_shared<RenderTexture>(4, 4);
+    if (!m_textures.BindTarget(target)) return;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-1.f, -1.f, 0.5f}, {-1.f, 1.f, 0.5f}, {1.f, -1.f, 0.5f}};
+    mesh->SetTriangles({0, 1, 2});
+    const GpuMesh* gpu = m_meshes.Get(mesh, m_frame);
+    if (!gpu) return;
+    // Sampled with mipmaps, from the full-size level alone (a texture being painted), or plain.
+    auto mipmapped = std::make_shared<Texture2D>(4, 4);
+    mipmapped->Apply();
+    auto painted = std::make_shared<Texture2D>(*mipmapped);
+    for (int change = 0; change < 2; ++change) {
+        painted->Apply();
+        m_textures.Texture(painted, m_frame);
+    }
+    const std::shared_ptr<Texture2D> samplings[] = {mipmapped, painted, nullptr};
+    m_quads.Clear();
+    m_quads.Add({glm::vec3(-1.f, -1.f, 0.5f), glm::vec3(1.f, -1.f, 0.5f), glm::vec3(1.f, 1.f, 0.5f),
+                 glm::vec3(-1.f, 1.f, 0.5f)},
+                Color(1.f, 1.f, 1.f, 1.f));
+    m_quads.Upload(m_frame);
+
+    View view;
+    glViewport(0, 0, target->Width(), target->Height());
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const bool blended : {false, true}) {
+        if (blended) glEnable(GL_BLEND);
+        glDepthMask(blended ? GL_FALSE : GL_TRUE);
+        for (const std::shared_ptr<Texture2D>& texture : samplings) {
+            for (const char* shader : {"Standard", "Unlit", "MaskedOverlay"}) {
+                Material material(shader);
+                material.mainTexture(texture);
+                material.SetTexture("_MaskTex", texture);
+                DrawItem item;
+                item.look = LookOf(material);
+                item.material = &material;
+                item.mesh = gpu;
+                DrawMesh(item, view);
+            }
+            DrawItem quad;
+            quad.texture = texture;
+            quad.quadCount = 1;
+            DrawQuads(quad, view);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    m_textures.BindTarget(m_screen); // where the frame left off
+    m_frame = frame;
 }
 
 void Renderer::ReleaseGpu() {
@@ -233,6 +315,12 @@ void Renderer::OnRender(World& world) {
         for (Camera* camera : cameras)
             if (camera->IsActiveAndEnabled()) RenderCamera(*camera);
         DrawUi(world);
+        if (m_artPending) { // behind the scene's first frame, before anything hidden shows
+            for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()})
+                UploadSceneArt(*scene, m_textures, m_frame);
+            if (!m_warmedUp) WarmUp();
+            m_artPending = false;
+        }
         m_textures.Sweep();
         m_meshes.Sweep();
         std::erase_if(m_blankMasks, [](const auto& entry) { return entry.second.owner.expired(); });
@@ -265,6 +353,7 @@ void Renderer::DrawView(const Camera& camera, int width, int height) {
     view.up = glm::vec3(viewMatrix[0][1], viewMatrix[1][1], viewMatrix[2][1]);
     view.forward = glm::vec3(viewMatrix[0][2], viewMatrix[1][2], viewMatrix[2][2]);
     view.planes = FrustumPlanes(view.viewProjection);
+    view.heightPixels = static_cast<float>(height);
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -418,6 +507,9 @@ void Renderer::CollectMeshes(const Object& object, const View& view) {
     const GpuMesh* gpu = m_meshes.Get(filter->sharedMesh, m_frame);
     if (!gpu || gpu->subMeshes.empty()) return;
     const float depth = view.DepthOf(world.Center());
+    // Below this size the coarse stand-in looks the same and costs far less to rasterise.
+    const bool coarse = gpu->coarse.indexCount > 0 && radius > 0.f &&
+                        view.PixelsAcross(world.Center(), radius) < kCoarseBelowPixels;
     for (std::size_t slot = 0; slot < renderer->sharedMaterials.size(); ++slot) {
         const Material* material = renderer->sharedMaterials[slot].get();
         if (!material || ShowsNothing(*material)) continue;
@@ -428,6 +520,7 @@ void Renderer::CollectMeshes(const Object& object, const View& view) {
         item.material = material;
         item.mesh = gpu;
         item.subMesh = subMesh;
+        item.coarse = coarse;
         item.model = model;
         item.depth = depth;
         (item.look.blended ? m_blended : m_opaque).push_back(std::move(item));
@@ -595,7 +688,8 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.f, -1.f);
     }
-    const GpuMesh::Range& range = item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
+    const GpuMesh::Range& range =
+        item.coarse ? item.mesh->coarse : item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
     glBindVertexArray(item.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));

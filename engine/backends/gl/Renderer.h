@@ -10,7 +10,8 @@
 // each particle's colour) and text labels (TextMesh, in DejaVu Sans). A mesh renderer with more
 // materials than its mesh has sub-meshes draws the last sub-mesh again with each extra material
 // (an overlay over its surface); an overlay that would show nothing (no texture, or neither preview
-// nor shown mask texel) is skipped.
+// nor shown mask texel) is skipped. A mesh with a coarse stand-in (Mesh::SetCoarseTriangles) whose
+// image is small draws the stand-in for every material instead.
 //
 // Shaders by name: "MaskedOverlay" is lit and shows "_MainTex" where "_MaskTex" is white and
 // faintly elsewhere by "_PreviewPower"; "Unlit" and "Background" are texture times "_Color"; every
@@ -19,7 +20,9 @@
 // "Transparent" and any material with Material::transparent set blend; those marked transparent
 // also gain opacity at their silhouette, so a translucent shell reads as an outline.
 //
-// After the cameras, the UI's canvases (UiDrawList) are drawn over the screen.
+// After the cameras, the UI's canvases (UiDrawList) are drawn over the screen. After the first frame
+// of a newly loaded scene, every texture of its objects, hidden ones too, is uploaded; after the
+// first frame, every shader variant is drawn once out of sight, so that none is built mid-play.
 //
 // Build it with the GL context current; call ReleaseGpu() before the context goes.
 
@@ -88,6 +91,8 @@ private:
     struct DrawItem;
     struct Look;
 
+    void OnSceneLoaded(const std::string& name);
+    void WarmUp(); // draws each shader variant once, out of sight
     void DrawView(const Camera& camera, int width, int height);
     void DrawBackground(int width, int height);
     void Collect(const Object& object, const View& view);
@@ -110,6 +115,8 @@ private:
     World& m_world;
     bool m_ready = false;
     bool m_drawsFrames = true;
+    bool m_artPending = true; // the scenes' textures are to be uploaded after this frame
+    bool m_warmedUp = false;
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;
     std::unique_ptr<GlProgram> m_unlit;

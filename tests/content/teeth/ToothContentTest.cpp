@@ -92,35 +92,52 @@ TEST_P(ToothMeshTest, HasCompleteVertexDataAndSoundTriangles) {
 }
 
 // Welded by position (seam copies count as one vertex), every edge must be crossed once each way:
-// no hole, no flipped triangle. A positive enclosed volume then means the faces point outward.
-TEST_P(ToothMeshTest, IsClosedAndWoundOutward) {
+// no hole, no flipped triangle. Returns the enclosed volume, positive when the faces point outward.
+float ExpectClosedAndGetVolume(const engine::Mesh& mesh, const std::vector<int>& triangles) {
     std::map<std::tuple<float, float, float>, int> ids;
     std::vector<int> welded;
-    for (const glm::vec3& v : mesh->vertices)
+    for (const glm::vec3& v : mesh.vertices)
         welded.push_back(
             ids.emplace(std::make_tuple(v.x, v.y, v.z), static_cast<int>(ids.size())).first->second);
 
-    const std::vector<int> triangles = mesh->GetAllTriangles();
     std::map<std::pair<int, int>, int> directed;
     float volume = 0.f;
-    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+    int degenerate = 0;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
         for (std::size_t k = 0; k < 3; ++k)
-            ++directed[{welded[static_cast<std::size_t>(triangles[t + k])],
-                        welded[static_cast<std::size_t>(triangles[t + (k + 1) % 3])]}];
-        const glm::vec3 a = mesh->vertices[static_cast<std::size_t>(triangles[t])];
-        const glm::vec3 b = mesh->vertices[static_cast<std::size_t>(triangles[t + 1])];
-        const glm::vec3 c = mesh->vertices[static_cast<std::size_t>(triangles[t + 2])];
+            ++directed[{welded.at(static_cast<std::size_t>(triangles[t + k])),
+                        welded.at(static_cast<std::size_t>(triangles[t + (k + 1) % 3]))}];
+        const glm::vec3 a = mesh.vertices[static_cast<std::size_t>(triangles[t])];
+        const glm::vec3 b = mesh.vertices[static_cast<std::size_t>(triangles[t + 1])];
+        const glm::vec3 c = mesh.vertices[static_cast<std::size_t>(triangles[t + 2])];
         volume += glm::dot(a, glm::cross(b, c)) / 6.f;
+        if (glm::length(glm::cross(b - a, c - a)) < 1e-11f) ++degenerate;
     }
     int broken = 0;
     for (const auto& [edge, uses] : directed)
         if (uses != 1 || directed.count({edge.second, edge.first}) == 0) ++broken;
     EXPECT_EQ(broken, 0) << "open or inconsistently wound edges";
+    EXPECT_EQ(degenerate, 0);
+    return volume;
+}
 
+TEST_P(ToothMeshTest, IsClosedAndWoundOutward) {
+    const float volume = ExpectClosedAndGetVolume(*mesh, mesh->GetAllTriangles());
     const glm::vec3 size = mesh->GetBounds().Size();
     const float box = size.x * size.y * size.z;
     EXPECT_GT(volume, 0.3f * box);
     EXPECT_LT(volume, box);
+}
+
+// Drawn where the tooth is small: far fewer triangles, yet closed and of nearly the same shape, so
+// that its picture matches the full mesh's.
+TEST_P(ToothMeshTest, CoarseStandInIsAClosedLighterCopyOfTheShape) {
+    const std::vector<int>& coarse = mesh->CoarseTriangles();
+    const std::vector<int> full = mesh->GetAllTriangles();
+    ASSERT_FALSE(coarse.empty());
+    EXPECT_LE(coarse.size() * 3, full.size());
+    const float coarseVolume = ExpectClosedAndGetVolume(*mesh, coarse);
+    EXPECT_NEAR(coarseVolume, ExpectClosedAndGetVolume(*mesh, full), 0.05f * coarseVolume);
 }
 
 // The deformation component groups vertices closer than 0.0001 into one point; distinct

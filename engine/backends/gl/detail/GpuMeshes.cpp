@@ -50,23 +50,32 @@ void GpuMeshes::UploadVertices(Entry& entry, const Mesh& mesh, RenderStats& stat
     stats.meshUploadBytes += static_cast<std::size_t>(bytes);
 }
 
+namespace {
+
+// Appends the triangles of `triangles` whose indices all lie below `vertexCount`: one that points
+// past the vertices would read garbage on the GPU.
+GpuMesh::Range AppendTriangles(std::vector<std::uint32_t>& indices, const std::vector<int>& triangles,
+                               int vertexCount) {
+    GpuMesh::Range range{indices.size(), 0};
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        indices.insert(indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
+                                       static_cast<std::uint32_t>(c)});
+    }
+    range.indexCount = static_cast<int>(indices.size() - range.firstIndex);
+    return range;
+}
+
+} // namespace
+
 void GpuMeshes::UploadIndices(Entry& entry, const Mesh& mesh, RenderStats& stats) {
     std::vector<std::uint32_t> indices;
     entry.gpu.subMeshes.clear();
     const auto vertexCount = static_cast<int>(mesh.vertices.size());
-    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
-        GpuMesh::Range range{indices.size(), 0};
-        const std::vector<int>& triangles = mesh.GetTriangles(s);
-        // A triangle that points past the vertices would read garbage on the GPU: it is left out.
-        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
-            const int a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
-            if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-            indices.insert(indices.end(), {static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b),
-                                           static_cast<std::uint32_t>(c)});
-        }
-        range.indexCount = static_cast<int>(indices.size() - range.firstIndex);
-        entry.gpu.subMeshes.push_back(range);
-    }
+    for (int s = 0; s < mesh.SubMeshCount(); ++s)
+        entry.gpu.subMeshes.push_back(AppendTriangles(indices, mesh.GetTriangles(s), vertexCount));
+    entry.gpu.coarse = AppendTriangles(indices, mesh.CoarseTriangles(), vertexCount);
     const auto bytes = static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t));
     glBindVertexArray(entry.gpu.vertexArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);

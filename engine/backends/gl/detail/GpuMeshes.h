@@ -1,6 +1,6 @@
 #pragma once
 // The GPU copies of meshes: one vertex array per mesh (position, normal, texture coordinate) with
-// every sub-mesh's triangles in one index buffer. Vertices are uploaded again when the mesh's
+// every sub-mesh's triangles, then the coarse stand-in's, in one index buffer. Vertices are uploaded again when the mesh's
 // Version() moved on, indices when its TopologyVersion() did. Copies of meshes that no longer exist
 // are freed by Sweep(). Needs the GL context current.
 
@@ -20,6 +20,7 @@ struct GpuMesh {
     };
     unsigned vertexArray = 0;
     std::vector<Range> subMeshes;
+    Range coarse; // the mesh's coarse stand-in; no indices when it has none
 };
 
 class GpuMeshes {

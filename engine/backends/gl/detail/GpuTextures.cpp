@@ -1,8 +1,11 @@
 #include "engine/backends/gl/detail/GpuTextures.h"
 
+#include "engine/backends/gl/detail/MipLevel.h"
 #include "engine/core/Log.h"
 
 #include <epoxy/gl.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -62,7 +65,7 @@ unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats
                     texture.Pixels().data());
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a small object's texture covers few pixels.
-    if (!entry.framebuffer) UpdateMipmaps(entry, entry.filled && m_frame - entry.lastUpload <= 1);
+    if (!entry.framebuffer) UpdateMipmaps(entry, texture, entry.filled && m_frame - entry.lastUpload <= 1);
     entry.lastUpload = m_frame;
     entry.filled = true;
     entry.version = texture.Version();
@@ -71,13 +74,23 @@ unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats
 }
 
 // Expects the entry's texture bound on the work unit.
-void GpuTextures::UpdateMipmaps(Entry& entry, bool changing) {
+void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool changing) {
     if (changing) {
         if (!entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         entry.mipmapsStale = true;
         return;
     }
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const Color32* level = texture.Pixels().data();
+    int width = entry.width, height = entry.height;
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        std::vector<Color32>& next = m_levels[index % 2];
+        NextMipLevel(level, width, height, next);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     next.data());
+        level = next.data();
+    }
     if (entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
     entry.mipmapsStale = false;
 }
@@ -147,7 +160,7 @@ void GpuTextures::Sweep() {
         if (entry.mipmapsStale && m_frame - entry.lastUpload >= kFramesStillForMipmaps) {
             glActiveTexture(kWorkUnit);
             glBindTexture(GL_TEXTURE_2D, entry.texture);
-            UpdateMipmaps(it->second, false);
+            UpdateMipmaps(it->second, *it->first, false);
         }
         ++it;
     }

@@ -7,13 +7,14 @@
 // same address gets one of its own. Needs the GL context current. A texture that changes frame
 // after frame (one being painted) is drawn from its full-size level alone while it changes; its
 // smaller levels are rebuilt once it has been still for a few frames, since rebuilding them costs
-// more than the upload itself.
+// more than the upload itself. The smaller levels are built on the CPU.
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -58,11 +59,12 @@ private:
     // earlier texture at the same address.
     Entry& Prepare(const Texture2D& texture);
     unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);
-    void UpdateMipmaps(Entry& entry, bool changing);
+    void UpdateMipmaps(Entry& entry, const Texture2D& texture, bool changing);
     static void Free(Entry& entry);
 
     std::unordered_map<const Texture2D*, Entry> m_entries;
     long long m_frame = 0;
+    std::vector<Color32> m_levels[2]; // mipmap levels on their way up, their memory kept
 };
 
 } // namespace engine

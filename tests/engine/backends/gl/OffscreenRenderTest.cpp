@@ -204,6 +204,38 @@ TEST_P(OffscreenRenderTest, OnlyFrontFacesAreDrawn) {
     ExpectNear(Centre(), Color32(kClear), 1, "counter-clockwise as seen: culled");
 }
 
+// A mesh's coarse stand-in replaces every material's draw once its image is small, and a mesh
+// whose sub-meshes change loses it.
+TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIn) {
+    AddCamera();
+    auto mesh = Square(1.f); // two triangles; its stand-in is one of them
+    mesh->SetCoarseTriangles({0, 3, 2});
+    engine::Object& square = AddMesh("Square", mesh, std::make_shared<engine::Material>("Unlit"));
+    auto overlay = std::make_shared<engine::Material>("MaskedOverlay");
+    overlay->mainTexture(Filled(4, Color32(255, 255, 255)));
+    overlay->SetTexture("_MaskTex", Filled(4, Color32(255, 255, 255)));
+    struct Case {
+        float scale; // the square's side in view heights (64 pixels)
+        bool overlaid;
+        int draws;
+        std::size_t triangles;
+    };
+    for (const Case& c :
+         {Case{1.f, false, 1, 2}, Case{0.25f, false, 1, 1}, Case{0.25f, true, 2, 2}, Case{1.f, true, 2, 4}}) {
+        square.GetTransform().localScale = glm::vec3(2.f * c.scale);
+        auto& materials = square.GetComponent<engine::MeshRenderer>()->sharedMaterials;
+        materials.resize(1);
+        if (c.overlaid) materials.push_back(overlay);
+        backend->RunFrame();
+        EXPECT_EQ(Stats().drawCalls, c.draws) << c.scale << (c.overlaid ? " overlaid" : "");
+        EXPECT_EQ(Stats().triangles, c.triangles) << c.scale << (c.overlaid ? " overlaid" : "");
+    }
+    mesh->SetTriangles({0, 3, 2, 0, 2, 1});
+    EXPECT_TRUE(mesh->CoarseTriangles().empty());
+    backend->RunFrame();
+    EXPECT_EQ(Stats().triangles, 4u) << "small, but without a stand-in any more";
+}
+
 TEST_P(OffscreenRenderTest, ATextureIsUploadedOnlyWhenApplied) {
     AddCamera();
     const auto texture = Filled(16, Color32(0, 0, 255));
@@ -470,6 +502,30 @@ TEST_P(OffscreenRenderTest, AHiddenUiPictureIsNotUploadedAgainWhenShown) {
     image.sprite.texture = Filled(32, Color32(0, 0, 200)); // the first texture is gone
     ExpectNear(Centre(), Color32(0, 0, 200), 1, "a new picture, whatever its address");
     EXPECT_EQ(Stats().textureUploadBytes, bytes);
+}
+
+// A popup hidden when its scene loads has its pictures sent up behind the scene's first frame, so
+// its first showing uploads nothing; so does a hidden object's material.
+TEST_P(OffscreenRenderTest, ASceneHiddenArtIsUploadedBehindItsFirstFrame) {
+    AddCamera();
+    engine::Object& canvas = w.Create("Canvas");
+    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
+    engine::Object& popup = canvas.CreateChild("Popup");
+    popup.AddComponent<engine::RectTransform>(
+        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    popup.AddComponent<engine::Image>().sprite.texture = Filled(32, Color32(0, 200, 0));
+    popup.SetActive(false);
+    auto material = std::make_shared<engine::Material>("Unlit");
+    material->mainTexture(Filled(16, Color32(200, 0, 0)));
+    engine::Object& square = AddMesh("Square", Square(0.5f), material);
+    square.SetActive(false);
+
+    backend->RunFrame();
+    EXPECT_EQ(Stats().textureUploadBytes, (32 * 32 + 16 * 16) * 4u) << "behind the first frame";
+    popup.SetActive(true);
+    square.SetActive(true);
+    ExpectNear(Centre(), Color32(0, 200, 0), 1, "the popup shows");
+    EXPECT_EQ(Stats().textureUploadBytes, 0u) << "nothing left to send at its first showing";
 }
 
 TEST_P(OffscreenRenderTest, ARawImageShowsACameraPictureWithoutUploadingIt) {
