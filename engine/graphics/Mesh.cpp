@@ -56,6 +56,20 @@ std::vector<int> Mesh::GetAllTriangles() const {
 
 namespace engine {
 
+namespace {
+
+// The cross product's length is twice the area, so big faces weigh more.
+glm::vec3 FaceNormal(const std::vector<glm::vec3>& vertices, std::size_t a, std::size_t b, std::size_t c) {
+    return glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+}
+
+glm::vec3 Normalised(glm::vec3 sum) {
+    const float length = glm::length(sum);
+    return length > 0.f ? sum / length : glm::vec3(0.f, 1.f, 0.f);
+}
+
+} // namespace
+
 void Mesh::RecalculateNormals() {
     normals.assign(vertices.size(), glm::vec3(0.f));
     for (const auto& triangles : m_triangles) {
@@ -64,16 +78,31 @@ void Mesh::RecalculateNormals() {
             const auto b = static_cast<std::size_t>(triangles[i + 1]);
             const auto c = static_cast<std::size_t>(triangles[i + 2]);
             if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
-            // The cross product's length is twice the area, so big faces weigh more.
-            const glm::vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            const glm::vec3 n = FaceNormal(vertices, a, b, c);
             normals[a] += n;
             normals[b] += n;
             normals[c] += n;
         }
     }
-    for (auto& n : normals) {
-        const float length = glm::length(n);
-        n = length > 0.f ? n / length : glm::vec3(0.f, 1.f, 0.f);
+    for (auto& n : normals)
+        n = Normalised(n);
+    MarkChanged();
+}
+
+// Each listed normal is summed again from its own triangles in triangle order: the very additions
+// the whole recomputation makes for it, so both give the same bits.
+void Mesh::RecalculateNormals(std::span<const int> moved) {
+    if (normals.size() != vertices.size()) return RecalculateNormals();
+    if (!m_vertexTriangles.IsFor(vertices.size(), m_topologyVersion))
+        m_vertexTriangles.Build(m_triangles, vertices.size(), m_topologyVersion);
+    for (const int v : m_vertexTriangles.Neighbourhood(moved)) {
+        glm::vec3 sum(0.f);
+        for (const int start : m_vertexTriangles.TrianglesOf(v)) {
+            const auto corners = m_vertexTriangles.Triangle(start);
+            sum += FaceNormal(vertices, static_cast<std::size_t>(corners[0]), static_cast<std::size_t>(corners[1]),
+                              static_cast<std::size_t>(corners[2]));
+        }
+        normals[static_cast<std::size_t>(v)] = Normalised(sum);
     }
     MarkChanged();
 }

@@ -1,11 +1,13 @@
 #pragma once
 // A triangle mesh: vertex arrays shared by every sub-mesh, and one triangle index list per sub-mesh.
 
+#include "engine/graphics/detail/VertexTriangles.h"
 #include "engine/math/Bounds.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,10 @@ public:
 
     // Smooth normals from the triangles (area weighted); vertices split along seams keep their own.
     void RecalculateNormals();
+    // The same normals, recomputed only where the `moved` vertices changed them (theirs and their
+    // triangles' other vertices'); every other normal must be current. The first call makes a
+    // vertex-to-triangle map (again after SetTriangles): nothing moved makes it ahead.
+    void RecalculateNormals(std::span<const int> moved);
     void RecalculateBounds();
     const Bounds& GetBounds() const { return m_bounds; }
 
@@ -53,6 +59,7 @@ private:
     Bounds m_bounds;
     unsigned m_version = 0;
     unsigned m_topologyVersion = 0;
+    VertexTriangles m_vertexTriangles; // for partial recomputation, made at its first use
 };
 
 } // namespace engine

@@ -172,6 +172,7 @@ void ApplicationManager::Load() {
 
 void ApplicationManager::OnUpdate() {
     FollowRewardedVideoAvailability();
+    m_gameDatas->CollectSaves();
     if (m_timeBeforeSave <= 0) return;
     m_timeBeforeSave -= GetTime().unscaledDeltaTime;
     if (m_timeBeforeSave <= 0) m_gameDatas->SaveDatas();
@@ -193,8 +194,10 @@ void ApplicationManager::OnApplicationPause(bool paused) {
     engine::Log::Info(std::string("ApplicationManager - OnApplicationPause(") + (paused ? "True" : "False") +
                       ")");
     if (paused) {
+        // A paused application may be killed without another word: the save must be on disk.
         SetupOffineEarningValues();
         m_gameDatas->SaveDatas();
+        m_gameDatas->Flush();
         return;
     }
     if (!GetWorld().GetPlatform().InternetReachable()) return;
@@ -207,11 +210,13 @@ void ApplicationManager::OnApplicationPause(bool paused) {
 void ApplicationManager::OnApplicationQuit() {
     SetupOffineEarningValues();
     m_gameDatas->SaveDatas();
+    m_gameDatas->Flush();
 }
 
 void ApplicationManager::OnDestroy() {
     if (!m_registered) return;
     m_gameDatas->SaveDatas();
+    m_gameDatas->Flush();
     GetWorld().sceneLoaded.Remove(this, &ApplicationManager::OnSceneLoaded);
     Scene::ASceneManager::onSceneReady.Remove(this, &ApplicationManager::OnSceneReady);
     GameDatas::onLoadComplete.Remove(this, &ApplicationManager::OnGameDatasLoaded);

@@ -13,7 +13,12 @@ namespace Tandor {
 GameDatas::GameDatas(std::filesystem::path dataDirectory, engine::PreferenceStore& preferences,
                      std::shared_ptr<const GameAssets> assets, std::shared_ptr<const GameConfig> config)
     : m_dataDirectory(std::move(dataDirectory)), m_preferences(preferences), m_assets(std::move(assets)),
-      m_config(std::move(config)) {}
+      m_config(std::move(config)),
+      m_writer(m_dataDirectory.empty() ? nullptr : std::make_unique<engine::BackgroundFileWriter>()) {}
+
+GameDatas::~GameDatas() {
+    Flush();
+}
 
 void GameDatas::LoadDatas() {
     m_playerPrefDatas = PlayerPrefDatas::LoadDatas(m_preferences);
@@ -43,19 +48,34 @@ void GameDatas::OnCloudDatasLoaded(std::optional<SavedDatas> cloud) {
 }
 
 void GameDatas::SaveDatas() {
+    CollectSaves();
     if (!m_dirty) return;
-    if (!m_dataDirectory.empty() && !m_keepOff) {
-        std::string error;
-        if (!SavedDatas::WriteDatas(m_savedDatas, m_dataDirectory, engine::FileOperations(), &error)) {
-            // Said once per run of failures; staying dirty lets the next save try again.
-            if (!m_saveFailed) engine::Log::Error("cannot save the player's progress: " + error);
-            m_saveFailed = true;
-            return;
-        }
-        m_saveFailed = false;
-    }
-    m_playerPrefDatas.SaveDatas(m_preferences);
+    // The settings follow the record once it is on disk, as one save.
+    if (m_writer && !m_keepOff)
+        m_writer->Write(SavedDatas::Path(m_dataDirectory), SavedDatas::Encode(m_savedDatas));
+    else
+        m_playerPrefDatas.SaveDatas(m_preferences);
     m_dirty = false;
+}
+
+void GameDatas::CollectSaves() {
+    if (!m_writer) return;
+    while (const auto outcome = m_writer->TakeOutcome()) {
+        if (outcome->written) {
+            m_saveFailed = false;
+            m_playerPrefDatas.SaveDatas(m_preferences);
+            continue;
+        }
+        // Said once per run of failures; dirty again, so that the next save tries again.
+        if (!m_saveFailed) engine::Log::Error("cannot save the player's progress: " + outcome->error);
+        m_saveFailed = true;
+        m_dirty = true;
+    }
+}
+
+void GameDatas::Flush() {
+    if (m_writer) m_writer->Flush();
+    CollectSaves();
 }
 
 void GameDatas::level(std::int32_t value) {

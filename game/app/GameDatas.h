@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Event.h"
+#include "engine/platform/BackgroundFileWriter.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/app/GameConfig.h"
 #include "game/app/PlayerPrefDatas.h"
@@ -29,6 +30,7 @@ public:
     // directory the saved record lives in memory only.
     GameDatas(std::filesystem::path dataDirectory, engine::PreferenceStore& preferences,
               std::shared_ptr<const GameAssets> assets, std::shared_ptr<const GameConfig> config);
+    ~GameDatas(); // waits for the last write
 
     static inline engine::Event<> onLoadComplete; // raised once per run, inside LoadDatas()
 
@@ -38,9 +40,13 @@ public:
     void LoadDatas(); // preferences, then the saved record; raises onLoadComplete before returning
     void OnCloudDatasLoaded(std::optional<SavedDatas> cloud);
     // Writes both records when dirty; a failed write keeps the data dirty and is logged once until a
-    // save succeeds. A save file that was not ours to read is never written.
+    // save succeeds. A save file that was not ours to read is never written. The save file is
+    // written off the calling thread: a failure is known (and the data dirty again) once its outcome
+    // is collected, by CollectSaves, Flush or the next SaveDatas.
     void SaveDatas();
-    bool saveFailed() const { return m_saveFailed; } // the last write failed: progress is not on disk
+    void CollectSaves(); // takes the outcomes of the finished writes; never waits
+    void Flush();        // waits for every write asked for, then collects
+    bool saveFailed() const { return m_saveFailed; } // the last collected write failed
     void LoadSettings(); // pushes the sound and volume settings to the mixer, then clears dirty
 
     const SavedDatas& Saved() const { return m_savedDatas; }
@@ -115,6 +121,8 @@ private:
     bool m_dirty = false;
     bool m_keepOff = false;    // the save file was not ours to read
     bool m_saveFailed = false; // the last save failed, and said so
+    // Only with a data directory; last, so that it finishes its writes while the rest still exists.
+    std::unique_ptr<engine::BackgroundFileWriter> m_writer;
 };
 
 } // namespace Tandor

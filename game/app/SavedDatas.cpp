@@ -211,9 +211,13 @@ std::filesystem::path SavedDatas::Path(const std::filesystem::path& dataDirector
     return dataDirectory / FILENAME;
 }
 
+std::string SavedDatas::Encode(const SavedDatas& datas) {
+    return engine::EncodeNrbfString(datas.ToJson());
+}
+
 bool SavedDatas::WriteDatas(const SavedDatas& datas, const std::filesystem::path& dataDirectory,
                             const engine::FileOperations& files, std::string* error) {
-    return files.Write(Path(dataDirectory), engine::EncodeNrbfString(datas.ToJson()), error);
+    return files.Write(Path(dataDirectory), Encode(datas), error);
 }
 
 bool SavedDatas::SaveDatas(const SavedDatas& datas, const std::filesystem::path& dataDirectory) {

@@ -65,6 +65,8 @@ struct SavedDatas {
     // Far beyond any real save: a larger file is not one of ours.
     static constexpr std::size_t kMostBytes = 1 << 20;
 
+    // The save file's bytes.
+    static std::string Encode(const SavedDatas& datas);
     // Replaces the save file atomically through `files`; false (and `error`) when it cannot be written.
     static bool WriteDatas(const SavedDatas& datas, const std::filesystem::path& dataDirectory,
                            const engine::FileOperations& files, std::string* error);

@@ -155,27 +155,26 @@ int Teeth::ModifyMesh(const engine::Transform& tool, float radius) {
     return count;
 }
 
-void Teeth::UpdateProgression(const std::vector<float>& progressions, float& completion) {
-    if (progressions.empty()) {
+void Teeth::UpdateProgression(std::size_t points, float mean, float& completion) {
+    if (points == 0) {
         completion = 1;
         return;
     }
     if (completion >= kFreezeAt) return;
-    float sum = 0;
-    for (const float p : progressions)
-        sum += p;
-    completion = sum / static_cast<float>(progressions.size());
+    completion = mean;
     if (completion >= kFreezeAt) PlayParticles();
 }
 
 void Teeth::CalculateRepairingProgression() {
     if (m_teethMeshController)
-        UpdateProgression(m_teethMeshController->GetRepairingProgression(), RepairingCompletion);
+        UpdateProgression(m_teethMeshController->cavitySelectedPoints().size(),
+                          m_teethMeshController->RepairingCompletion(), RepairingCompletion);
 }
 
 void Teeth::GetCuttingProgression() {
     if (m_teethMeshController)
-        UpdateProgression(m_teethMeshController->GetCuttingProgression(), CuttingCompletion);
+        UpdateProgression(m_teethMeshController->deformSelectedPoints().size(),
+                          m_teethMeshController->CuttingCompletion(), CuttingCompletion);
 }
 
 void Teeth::StartBlinking() {

@@ -81,8 +81,9 @@ protected:
 private:
     void Init();
     void PlayParticles();
-    // The mean of the progressions while below 0.95; frozen at the first mean that reaches it.
-    void UpdateProgression(const std::vector<float>& progressions, float& completion);
+    // The `mean` progression of `points` while below 0.95, frozen at the first mean that reaches
+    // it; no points: done.
+    void UpdateProgression(std::size_t points, float mean, float& completion);
 
     std::shared_ptr<engine::Texture2D> m_texture;     // 256 x 256 stain texture, material 0's main texture
     std::shared_ptr<engine::Texture2D> m_maskTexture; // own copy of the engraving mask

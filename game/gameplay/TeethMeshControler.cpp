@@ -21,23 +21,28 @@ using Point = TeethMeshControler::Point;
 constexpr float kFillDelay = 1.f;        // seconds between the filling tool's pass and the fill
 constexpr float kSamePosition = 0.0001f; // vertices closer than this form one point
 constexpr float kNoDirection = 0.001f;   // a shorter start offset means no work
+// Passes of the filling tool waiting at once: a pass a frame over the delay, at 60 frames a second.
+constexpr std::size_t kPassesInDelay = 64;
 
 // The point is still short of its target.
 bool HasWork(const Point& point) {
     return glm::dot(point.originalPosition - point.position, point.direction) < 0.f;
 }
 
-float Progression(const Point& point) {
-    const float length = glm::length(point.direction);
-    if (length <= kNoDirection) return 1.f;
-    return glm::length(point.direction - (point.position - point.originalPosition)) / length;
+// The mean progression, summed in point order; 1 without points.
+float MeanProgression(const std::vector<Point>& points) {
+    if (points.empty()) return 1.f;
+    float sum = 0;
+    for (const Point& point : points)
+        sum += point.Progression();
+    return sum / static_cast<float>(points.size());
 }
 
 std::vector<float> Progressions(const std::vector<Point>& points) {
     std::vector<float> progressions;
     progressions.reserve(points.size());
     for (const Point& point : points)
-        progressions.push_back(Progression(point));
+        progressions.push_back(point.Progression());
     return progressions;
 }
 
@@ -49,18 +54,6 @@ void WritePositions(std::vector<glm::vec3>& vertices, std::span<const Point> poi
         for (const std::int32_t index : point.vertexIndices)
             if (index >= 0 && static_cast<std::size_t>(index) < vertices.size())
                 vertices[static_cast<std::size_t>(index)] = point.*field;
-}
-
-// One filling step of `step` times D for the listed cavity points that are short of their target.
-void Fill(std::vector<Point>& cavity, const std::vector<std::size_t>& indices, float step) {
-    for (const std::size_t index : indices) {
-        if (index >= cavity.size()) continue; // the list was re-authored since
-        Point& point = cavity[index];
-        if (HasWork(point))
-            point.position = point.position - point.direction * step;
-        else
-            point.ResetToOriginalPosition();
-    }
 }
 
 void RecalculateShape(engine::Mesh& mesh) {
@@ -152,6 +145,12 @@ private:
 
 } // namespace
 
+float Point::Progression() const {
+    const float length = glm::length(direction);
+    if (length <= kNoDirection) return 1.f;
+    return glm::length(direction - (position - originalPosition)) / length;
+}
+
 void Point::SetOriginalPosition() {
     originalPosition = position;
     ComputeDirection();
@@ -189,6 +188,7 @@ void TeethMeshControler::OnCreate() {
     m_vertices = m_mesh->vertices;
     UpdateMesh();
     UpdateBaseMesh();
+    PrepareMoves();
 }
 
 void TeethMeshControler::OnUpdate() {
@@ -201,21 +201,31 @@ void TeethMeshControler::OnUpdate() {
         return;
     }
 
-    if (m_delayedModifications.empty()) return;
+    if (m_delayedFills.empty()) return;
     const float deltaTime = GetTime().deltaTime;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < m_delayedModifications.size(); ++i) {
-        DelayedModfication& record = m_delayedModifications[i];
-        record.timer -= deltaTime;
-        if (record.timer < 0.f) {
-            Fill(m_cavitySelectedPoints, record.points, deltaTime * m_cavityFillingSpeed);
-            continue;
+    // Every pass waits the same delay, so the passes come due in the order they were made.
+    std::size_t due = 0;
+    std::size_t duePoints = 0;
+    for (DelayedFill& fill : m_delayedFills) {
+        fill.timer -= deltaTime;
+        if (fill.timer < 0.f) {
+            ++due;
+            duePoints = fill.end;
         }
-        if (kept != i) m_delayedModifications[kept] = std::move(record);
-        ++kept;
     }
-    m_delayedModifications.resize(kept);
-    UpdateMesh();
+    if (due == 0) return; // nothing moved: the live mesh is current
+    const float step = deltaTime * m_cavityFillingSpeed;
+    for (std::size_t i = 0; i < duePoints; ++i) {
+        const std::size_t index = m_delayedPoints[i];
+        if (index >= m_cavitySelectedPoints.size()) continue; // the list was re-authored since
+        Point& point = m_cavitySelectedPoints[index];
+        MovePoint(point, HasWork(point) ? point.position - point.direction * step : point.originalPosition);
+    }
+    m_delayedFills.erase(m_delayedFills.begin(), m_delayedFills.begin() + static_cast<std::ptrdiff_t>(due));
+    m_delayedPoints.erase(m_delayedPoints.begin(), m_delayedPoints.begin() + static_cast<std::ptrdiff_t>(duePoints));
+    for (DelayedFill& fill : m_delayedFills)
+        fill.end -= duePoints;
+    ApplyMoves();
 }
 
 void TeethMeshControler::OnDestroy() {
@@ -230,7 +240,7 @@ int TeethMeshControler::Modify(const engine::Transform& tool, float radius) {
     const float deltaTime = GetTime().deltaTime;
     const float radiusSquared = radius * radius;
 
-    DelayedModfication delayed{kFillDelay, {}};
+    const std::size_t firstDelayed = m_delayedPoints.size();
     int count = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         Point& point = points[i];
@@ -243,21 +253,21 @@ int TeethMeshControler::Modify(const engine::Transform& tool, float radius) {
         const float distanceSquared = qx * qx + qy * qy;
         if (!(distanceSquared < radiusSquared)) continue;
         if (cavity) {
-            delayed.points.push_back(i);
+            m_delayedPoints.push_back(i);
             if (HasWork(point)) ++count;
         } else if (HasWork(point)) {
             const float distance = std::sqrt(distanceSquared);
-            point.position =
-                point.position - point.direction * (deltaTime * ((radius - distance) * 3.f + 1.f));
+            MovePoint(point, point.position - point.direction * (deltaTime * ((radius - distance) * 3.f + 1.f)));
             ++count;
         } else {
-            point.ResetToOriginalPosition();
+            MovePoint(point, point.originalPosition);
         }
     }
-    if (!delayed.points.empty()) m_delayedModifications.push_back(std::move(delayed));
+    if (m_delayedPoints.size() > firstDelayed) m_delayedFills.push_back({kFillDelay, m_delayedPoints.size()});
     // Cavity points in reach only schedule their fill, so the live mesh is already current; it is
-    // rewritten when the fill comes due (OnUpdate). Deform counts are points that moved.
-    if (count > 0 && !cavity) UpdateMesh();
+    // rewritten when the fill comes due (OnUpdate). Deform counts are points that moved; points
+    // only put back onto their target wait for the next pass that moves one.
+    if (count > 0 && !cavity) ApplyMoves();
     return count;
 }
 
@@ -267,6 +277,14 @@ std::vector<float> TeethMeshControler::GetRepairingProgression() const {
 
 std::vector<float> TeethMeshControler::GetCuttingProgression() const {
     return Progressions(m_deformSelectedPoints);
+}
+
+float TeethMeshControler::RepairingCompletion() const {
+    return MeanProgression(m_cavitySelectedPoints);
+}
+
+float TeethMeshControler::CuttingCompletion() const {
+    return MeanProgression(m_deformSelectedPoints);
 }
 
 void TeethMeshControler::ResetToOriginalPosition() {
@@ -298,6 +316,37 @@ void TeethMeshControler::UpdateMesh() {
     WritePositions(m_vertices, m_deformSelectedPoints, &Point::position);
     m_mesh->vertices = m_vertices;
     RecalculateShape(*m_mesh);
+    m_movedVertices.clear();
+}
+
+void TeethMeshControler::MovePoint(Point& point, glm::vec3 position) {
+    if (position == point.position) return; // a point kept on its target moves nothing
+    point.position = position;
+    for (const std::int32_t index : point.vertexIndices)
+        if (index >= 0 && static_cast<std::size_t>(index) < m_vertices.size()) {
+            m_vertices[static_cast<std::size_t>(index)] = position;
+            m_movedVertices.push_back(index);
+        }
+}
+
+// The live mesh's vertex-to-triangle map is made here, not in the first frame the tool reaches it.
+void TeethMeshControler::PrepareMoves() {
+    m_movedVertices.reserve(m_vertices.size());
+    if (!m_cavitySelectedPoints.empty()) {
+        m_delayedFills.reserve(kPassesInDelay);
+        m_delayedPoints.reserve(kPassesInDelay * m_cavitySelectedPoints.size());
+    }
+    m_mesh->RecalculateNormals(std::span<const int>{});
+}
+
+void TeethMeshControler::ApplyMoves() {
+    if (!m_mesh || m_movedVertices.empty()) return;
+    if (m_mesh->vertices.size() != m_vertices.size()) return UpdateMesh();
+    for (const std::int32_t index : m_movedVertices)
+        m_mesh->vertices[static_cast<std::size_t>(index)] = m_vertices[static_cast<std::size_t>(index)];
+    m_mesh->RecalculateNormals(m_movedVertices);
+    m_mesh->RecalculateBounds();
+    m_movedVertices.clear();
 }
 
 void TeethMeshControler::UpdateBaseMesh() {
@@ -320,6 +369,7 @@ void TeethMeshControler::Init() {
         if (display) display->sharedMesh = m_mesh;
         if (m_meshCollider) m_meshCollider->sharedMesh = m_mesh;
         m_vertices = m_mesh->vertices;
+        PrepareMoves();
     }
     ResetPointsToMesh();
 }
@@ -419,6 +469,7 @@ void TeethMeshControler::ShowSourceMesh() {
         m_meshCollider->sharedMesh = m_originalMesh;
     m_mesh.reset();
     m_vertices.clear();
+    m_movedVertices.clear();
 }
 
 } // namespace Tandor

@@ -45,12 +45,7 @@ public:
         void ComputeDirection() { direction = position - originalPosition; }
         void ResetPosition() { position = originalPosition + direction; } // the start shape
         void ResetToOriginalPosition() { position = originalPosition; }   // the target
-    };
-
-    // A pending cavity fill: indices into the cavity list, applied once the timer runs out.
-    struct DelayedModfication {
-        float timer = 0; // seconds left
-        std::vector<std::size_t> points;
+        float Progression() const; // 0 at the start shape, 1 on the target (or with no offset)
     };
 
     static constexpr float kMinCavityFillingSpeed = 0.1f;
@@ -68,6 +63,8 @@ public:
     int Modify(const engine::Transform& tool, float radius);
     std::vector<float> GetRepairingProgression() const; // per cavity point: 0 at start, 1 on target
     std::vector<float> GetCuttingProgression() const;   // per deform point, likewise
+    float RepairingCompletion() const; // the mean repairing progression; 1 without cavity points
+    float CuttingCompletion() const;   // the mean cutting progression; 1 without deform points
     void ResetToOriginalPosition();                     // every selected point onto its target
     std::vector<glm::vec2> GetCavitiesUVs() const;      // per cavity point: live uv of its first vertex
     void UpdateMesh();                                  // writes every P into the live mesh
@@ -109,6 +106,16 @@ private:
     std::vector<Point>& PointsOf(EditMode list);
     engine::MeshFilter* Display() const;
     void ShowSourceMesh(); // display and collider back on the source; the live mesh is dropped
+    void MovePoint(Point& point, glm::vec3 position); // the staged vertices follow; shown by ApplyMoves
+    void PrepareMoves(); // room for the moves of the live mesh, so that moving allocates nothing
+    void ApplyMoves(); // the moved vertices into the live mesh, their normals alone recomputed
+
+    // A pass of the filling tool: the cavity points it reached are m_delayedPoints up to `end`
+    // (from the previous pass's end), filled one step once `timer` runs out.
+    struct DelayedFill {
+        float timer = 0; // seconds left
+        std::size_t end = 0;
+    };
 
     std::shared_ptr<engine::Mesh> m_mesh;
     std::shared_ptr<engine::Mesh> m_baseMesh;
@@ -119,8 +126,11 @@ private:
     std::vector<Point> m_cavitySelectedPoints;
     std::vector<Point> m_deformSelectedPoints;
     std::vector<Point> m_unselectPoints;
-    std::vector<glm::vec3> m_vertices;
-    std::vector<DelayedModfication> m_delayedModifications;
+    std::vector<glm::vec3> m_vertices;         // the live positions, staged
+    std::vector<std::int32_t> m_movedVertices; // staged but not yet in the live mesh
+    // Kept across frames, so that steady play allocates nothing for them.
+    std::vector<DelayedFill> m_delayedFills;
+    std::vector<std::size_t> m_delayedPoints;
 };
 
 } // namespace Tandor

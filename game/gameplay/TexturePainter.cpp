@@ -11,21 +11,28 @@
 
 void TexturePainter::DoAction(const glm::vec3& uvWorldPosition) {
     if (!brushContainer || !brushObject || !canvasCam) return;
-    engine::Object& mark = GetWorld().Instantiate(brushObject->GetObject(), brushContainer.Get());
-    mark.SetActive(true);
-    if (auto* sprite = mark.GetComponent<engine::SpriteRenderer>()) sprite->color = brushColor;
-    brushColor.a = 1;
+    // Committed at once, the mark needs no object of its own: it is the template's sprite where the
+    // brush is, as a copy of the template would be.
     const float s = canvasCam->orthographicSize;
-    mark.GetTransform().localPosition = {uvWorldPosition.x - s, uvWorldPosition.y - s, uvWorldPosition.z};
-    mark.GetTransform().localScale = glm::vec3(brushSize);
+    const Mark mark{brushObject->sprite.get(), brushObject->size,
+                    glm::vec2(uvWorldPosition.x - s, uvWorldPosition.y - s), glm::vec2(brushSize), brushColor};
+    brushColor.a = 1;
     if (Tandor::ApplicationManager::isInitialized() &&
         Tandor::ApplicationManager::datas().isVibrationActive())
         GetWorld().GetPlatform().GetHaptics().Play(engine::Haptics::Impact::Light);
-    if (++brushCounter >= MAX_BRUSH_COUNT) SaveTexture();
+    Commit(&mark);
 }
 
 void TexturePainter::SaveTexture() {
-    brushCounter = 0;
+    Commit(nullptr);
+}
+
+TexturePainter::Mark TexturePainter::MarkOf(const engine::SpriteRenderer& sprite) {
+    const engine::Transform& t = sprite.GetObject().GetTransform();
+    return {sprite.sprite.get(), sprite.size, glm::vec2(t.localPosition), glm::vec2(t.localScale), sprite.color};
+}
+
+void TexturePainter::Commit(const Mark* painted) {
     // No render of the canvas camera is needed: the compositing below gives the canvas its pixels.
     const std::shared_ptr<engine::Texture2D> open = baseMaterial ? baseMaterial->mainTexture() : nullptr;
     if (!brushContainer) return;
@@ -42,7 +49,11 @@ void TexturePainter::SaveTexture() {
         for (std::size_t i = 0; i < container.ChildCount(); ++i) {
             auto* sprite = container.Child(i).GetComponent<engine::SpriteRenderer>();
             if (!sprite) continue;
-            const PixelRect changed = Composite(*sprite, *open);
+            const PixelRect changed = Composite(MarkOf(*sprite), *open);
+            if (inStep) CopyRect(*open, *canvasTexture, changed);
+        }
+        if (painted) {
+            const PixelRect changed = Composite(*painted, *open);
             if (inStep) CopyRect(*open, *canvasTexture, changed);
         }
         if (!inStep) canvasTexture->CopyPixelsFrom(*open);
@@ -70,16 +81,13 @@ void TexturePainter::CopyRect(const engine::Texture2D& from, engine::Texture2D& 
 // Draws one mark over `target`: the sprite's pixels tinted by the mark's colour, alpha-blended.
 // Canvas space spans -s..s around the container; texture pixel (x, y) covers uv ((x + .5) / w, ...).
 // Returns the pixels it may have changed.
-TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer& mark,
-                                                    engine::Texture2D& target) const {
+TexturePainter::PixelRect TexturePainter::Composite(const Mark& mark, engine::Texture2D& target) {
     PixelRect none{0, 0, -1, -1};
     if (!mark.sprite || mark.sprite->Width() == 0 || mark.sprite->Height() == 0) return none;
-    const engine::Transform& t = mark.GetObject().GetTransform();
     const float s = canvasCam->orthographicSize;
     const float span = 2 * s;
-    const glm::vec2 centre((t.localPosition.x + s) / span, (t.localPosition.y + s) / span);
-    const glm::vec2 half(mark.size.x * t.localScale.x / span * 0.5f,
-                         mark.size.y * t.localScale.y / span * 0.5f);
+    const glm::vec2 centre((mark.position.x + s) / span, (mark.position.y + s) / span);
+    const glm::vec2 half(mark.size.x * mark.scale.x / span * 0.5f, mark.size.y * mark.scale.y / span * 0.5f);
     if (!(half.x > 0) || !(half.y > 0)) return none;
     const int w = target.Width();
     const int h = target.Height();
@@ -95,7 +103,8 @@ TexturePainter::PixelRect TexturePainter::Composite(const engine::SpriteRenderer
     const int sw = sprite.Width();
     const int sh = sprite.Height();
     // The sprite texel under each column and row (-1 outside the sprite), worked out once.
-    std::vector<int> columns(static_cast<std::size_t>(rect.x1 - rect.x0 + 1));
+    std::vector<int>& columns = m_columns;
+    columns.resize(static_cast<std::size_t>(rect.x1 - rect.x0 + 1));
     for (int x = rect.x0; x <= rect.x1; ++x) {
         const float u = ((static_cast<float>(x) + 0.5f) / fw - (centre.x - half.x)) / (2 * half.x);
         columns[static_cast<std::size_t>(x - rect.x0)] =

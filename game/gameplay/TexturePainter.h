@@ -28,21 +28,30 @@ public:
     engine::Color brushColor{1, 1, 1, 1};
     float brushSize = 1;
 
-    static constexpr int MAX_BRUSH_COUNT = 1; // marks between two read-backs: every mark
-
     // One mark at the paint position (canvas units: the unit texture square), committed at once.
     void DoAction(const glm::vec3& uvWorldPosition);
-    // Composites the marks into the canvas, reads it back into the open texture, removes the marks.
+    // Composites the marks under brushContainer into the canvas, reads it back into the open
+    // texture, removes the marks.
     void SaveTexture();
 
 private:
     struct PixelRect {
         int x0, y0, x1, y1; // inclusive; empty when x1 < x0
     };
-    PixelRect Composite(const engine::SpriteRenderer& mark, engine::Texture2D& target) const;
+    // A mark as drawn: a sprite at a place of the canvas, scaled and tinted.
+    struct Mark {
+        const engine::Texture2D* sprite = nullptr;
+        glm::vec2 size{0.f};     // the sprite's size before scaling, canvas units
+        glm::vec2 position{0.f}; // its centre, relative to brushContainer
+        glm::vec2 scale{1.f};
+        engine::Color color{1, 1, 1, 1};
+    };
+    static Mark MarkOf(const engine::SpriteRenderer& sprite);
+    void Commit(const Mark* painted); // SaveTexture, with `painted` drawn after the marks (none: none)
+    PixelRect Composite(const Mark& mark, engine::Texture2D& target);
     static void CopyRect(const engine::Texture2D& from, engine::Texture2D& to, const PixelRect& rect);
 
-    int brushCounter = 0;
+    std::vector<int> m_columns; // Composite's sprite column per pixel column, kept between marks
     std::weak_ptr<engine::Texture2D> m_syncedTexture; // the open texture the canvas last matched
     unsigned m_syncedVersion = 0;
     unsigned m_canvasVersion = 0; // the canvas as this painter left it (a renderer may fill it too)

@@ -118,12 +118,12 @@ void RemoverTool_SnapTooth::OnEnable() {
         claw.SetPosition(tooth->GetTransform().Position() + grip);
     }
     Vibrate(GetWorld(), engine::Haptics::Impact::Light);
-    StartCoroutine(Close());
+    m_closing.Start(GetTime(), kCloseTime);
     if (m_animator) m_animator->SetTrigger("Close");
 }
 
-engine::Coroutine RemoverTool_SnapTooth::Close() {
-    co_await engine::WaitForSeconds{kCloseTime};
+void RemoverTool_SnapTooth::OnLateUpdate() {
+    if (!m_closing.Over(GetTime())) return;
     Vibrate(GetWorld(), engine::Haptics::Impact::Medium);
     ChangeState("RemoveTooth");
 }
@@ -225,11 +225,11 @@ void RemoverTool_Opening::OnCreate() {
 void RemoverTool_Opening::OnEnable() {
     if (m_animator) m_animator->SetTrigger("Open");
     Vibrate(GetWorld(), engine::Haptics::Impact::Medium);
-    StartCoroutine(Open());
+    m_opening.Start(GetTime(), kOpenTime);
 }
 
-engine::Coroutine RemoverTool_Opening::Open() {
-    co_await engine::WaitForSeconds{kOpenTime};
+void RemoverTool_Opening::OnLateUpdate() {
+    if (!m_opening.Over(GetTime())) return;
     if (m_clawPivot) m_clawPivot->GetTransform().localPosition = glm::vec3(0.f);
     SetMotion(m_toolController, true);
     if (m_removerTool && m_removerTool->LastTouchedTeeth) m_removerTool->LastTouchedTeeth->IsReplaced(true);

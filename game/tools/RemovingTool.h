@@ -7,10 +7,10 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Cloneable.h"
-#include "engine/core/Coroutine.h"
 #include "engine/fsm/State.h"
 #include "engine/fsm/StateMachine.h"
 #include "game/gameplay/Teeth.h"
+#include "game/tools/GameTimeDelay.h"
 #include "game/tools/ToolController.h"
 
 #include <glm/vec3.hpp>
@@ -83,11 +83,12 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override { m_closing.Stop(); }
+    void OnLateUpdate() override; // the clamp has closed: on to pulling
 
 private:
-    engine::Coroutine Close();
-
     engine::Ref<RemovingTool> m_removerTool; // taken from the machine at creation
+    GameTimeDelay m_closing;
 };
 
 // The pull: progress 0..1 from the gum to the pulling target, against a little resistance at first,
@@ -149,11 +150,12 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override { m_opening.Stop(); }
+    void OnLateUpdate() override; // the clamp has opened: back to idle
 
 private:
-    engine::Coroutine Open();
-
     engine::Ref<RemovingTool> m_removerTool; // taken from the machine at creation
+    GameTimeDelay m_opening;
 };
 
 } // namespace Tandor::Tools

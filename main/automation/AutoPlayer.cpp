@@ -344,7 +344,8 @@ void AutoPlayer::FinishActivity() {
 
 bool AutoPlayer::FinishLevel(std::string& error) {
     const GameManager& game = *GameManager::Instance();
-    const Tandor::GameDatas& datas = Tandor::ApplicationManager::datas();
+    Tandor::GameDatas& datas = Tandor::ApplicationManager::datas();
+    datas.Flush(); // the file is written off the frame: what is asked for must be on disk
     m_out << LevelName() << " won in " << m_levelFrames << " frames: " << game.starCount() << " stars, "
           << datas.coins() << " coins";
     const std::filesystem::path& directory = m_host.world->GetPlatform().DataDirectory();

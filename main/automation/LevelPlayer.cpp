@@ -259,19 +259,18 @@ glm::vec2 LevelPlayer::Fill() {
     return glm::vec2(0.f);
 }
 
-std::vector<LevelPlayer::Overgrowth> LevelPlayer::Overgrown() const {
-    std::vector<Overgrowth> overgrown;
+const std::vector<LevelPlayer::Overgrowth>& LevelPlayer::Overgrown() {
+    std::vector<Overgrowth>& overgrown = m_overgrown;
+    overgrown.clear();
     for (const auto& tooth : m_game->teeth()) {
         if (!tooth || !tooth->HaveCutting() || tooth->CuttingCompletion >= kDone) continue;
         const auto& controller = *tooth->m_teethMeshController;
-        const auto progressions = controller.GetCuttingProgression();
+        const auto& points = controller.deformSelectedPoints();
         const glm::mat4 toWorld = tooth->GetTransform().LocalToWorld();
-        for (std::size_t i = 0; i < progressions.size(); ++i)
-            if (progressions[i] < kDone)
-                overgrown.push_back(
-                    {tooth.Get(), i,
-                     glm::vec3(toWorld * glm::vec4(controller.deformSelectedPoints()[i].position, 1.f)),
-                     1.f - progressions[i]});
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (const float progression = points[i].Progression(); progression < kDone)
+                overgrown.push_back({tooth.Get(), i, glm::vec3(toWorld * glm::vec4(points[i].position, 1.f)),
+                                     1.f - progression});
     }
     return overgrown;
 }
@@ -286,7 +285,7 @@ float LevelPlayer::WorkAround(const std::vector<Overgrowth>& overgrown, glm::vec
 
 // Holds the bur where it reaches the most of what is left, until little is left there.
 glm::vec2 LevelPlayer::Cut() {
-    const std::vector<Overgrowth> overgrown = Overgrown();
+    const std::vector<Overgrowth>& overgrown = Overgrown();
     if (overgrown.empty()) return glm::vec2(0.f);
     const auto current = std::find_if(overgrown.begin(), overgrown.end(), [&](const Overgrowth& o) {
         return o.tooth == m_cut.tooth && o.point == m_cut.point;

@@ -58,7 +58,7 @@ private:
     template <class NeedsWork, class Completion>
     glm::vec2 Paint(NeedsWork needsWork, Completion completion, int rows);
     glm::vec2 Fill();
-    std::vector<Overgrowth> Overgrown() const;
+    const std::vector<Overgrowth>& Overgrown(); // into m_overgrown
     float WorkAround(const std::vector<Overgrowth>& overgrown, glm::vec3 at) const;
     glm::vec2 Cut();
     glm::vec2 Extract();
@@ -81,6 +81,7 @@ private:
     std::vector<engine::Ref<Tandor::Teeth>> m_stalled; // left for later
     Overgrowth m_cut{};
     int m_cutFrames = 0;
+    std::vector<Overgrowth> m_overgrown; // kept from frame to frame: cutting allocates nothing
 };
 
 } // namespace dentist::automation

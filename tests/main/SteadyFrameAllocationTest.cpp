@@ -1,6 +1,7 @@
-// Sixty frames of each activity in full swing, the bot's finger moving the tool: the engine's own code
-// allocates nothing in them. What the game, its content and the bot allocate is counted and shown,
-// not judged here.
+// Sixty frames of each activity in full swing, the bot's finger moving the tool: the engine, the game
+// and its content allocate nothing in them (engraving: but for the tween that a change of tooth
+// starts), so a frame never waits on the heap. What the bot
+// allocates is counted and shown, not judged: it is not part of the game.
 #include "engine/input/Input.h"
 #include "game/app/ApplicationManager.h"
 #include "game/gameplay/GameManager.h"
@@ -93,7 +94,7 @@ protected:
     dentist::automation::LevelPlayer player{*w.world, game};
 };
 
-TEST_P(SteadyFrameAllocationTest, TheEngineAllocatesNothingWhileTheToolMoves) {
+TEST_P(SteadyFrameAllocationTest, NothingAllocatesWhileTheToolMoves) {
     if (!AllocationSites::CanAttribute()) GTEST_SKIP() << "attributing allocations needs the sanitizers";
     ASSERT_TRUE(StartActivity());
     WarmUp();
@@ -119,6 +120,13 @@ TEST_P(SteadyFrameAllocationTest, TheEngineAllocatesNothingWhileTheToolMoves) {
               << PerFrame(sites.Count(CodeLayer::Content)) << ", bot "
               << PerFrame(sites.Count(CodeLayer::Main)) << "\n";
     EXPECT_EQ(sites.Count(CodeLayer::Engine), 0u) << sites.Describe(CodeLayer::Engine);
+    EXPECT_EQ(sites.Count(CodeLayer::Content), 0u) << sites.Describe(CodeLayer::Content);
+    // Engraving still starts a tween (the preview blink of the tooth the finger leaves) at each
+    // change of tooth: a few allocations then, none in the frames between.
+    if (GetParam() == Activity::Engraving)
+        EXPECT_LE(PerFrame(sites.Count(CodeLayer::Game)), 0.1) << sites.Describe(CodeLayer::Game);
+    else
+        EXPECT_EQ(sites.Count(CodeLayer::Game), 0u) << sites.Describe(CodeLayer::Game);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachActivity, SteadyFrameAllocationTest,

@@ -206,6 +206,7 @@ TEST_F(WalletTest, SaveWritesOnlyDirtyDataAndAFailedSaveStaysDirty) {
     {
         testing_support::ExpectedLogErrors expected{"cannot save the player's progress"};
         datas().SaveDatas();
+        datas().Flush(); // the file is written off the frame: its outcome comes back here
     }
     EXPECT_TRUE(datas().dirty());
     fs::remove_all(w.SavePath());
@@ -269,6 +270,7 @@ TEST_F(WalletTest, FailingSavesAreSaidOnceUntilOneSucceeds) {
         for (int save = 0; save < 3; ++save) {
             datas().coins(static_cast<std::uint64_t>(save));
             datas().SaveDatas();
+            datas().Flush();
             EXPECT_TRUE(datas().saveFailed());
         }
     }
@@ -276,6 +278,7 @@ TEST_F(WalletTest, FailingSavesAreSaidOnceUntilOneSucceeds) {
     EXPECT_EQ(errors, 1);
     fs::remove_all(w.SavePath());
     datas().SaveDatas();
+    datas().Flush();
     EXPECT_FALSE(datas().saveFailed());
 }
 

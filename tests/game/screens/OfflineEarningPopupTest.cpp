@@ -211,6 +211,7 @@ TEST(OfflineEarningPopupTest, TheNotificationQuestionIsAskedUntilThePlayerSaysYe
         EXPECT_FALSE(w.IsShown(*w.notificationPopup));
         EXPECT_EQ(w.ui->currentPanel(), w.mainPanel);
         EXPECT_EQ(w.Datas().enableOENotifications(), accepted);
+        w.Datas().Flush(); // the settings follow the record once it is written, off the frame
         EXPECT_EQ(w.platform->Preferences().GetInt(Tandor::PlayerPrefKey::EnableOENotifications, 0),
                   accepted ? 1 : 0)
             << "saved at once";

@@ -459,6 +459,7 @@ void ScreensWorld::StepSeconds(float seconds) {
 }
 
 Tandor::SavedDatas ScreensWorld::SaveFile() const {
+    if (Tandor::ApplicationManager::isInitialized()) Datas().Flush(); // the writes asked for are done
     return Tandor::SavedDatas::LoadDatas(platform->DataDirectory(), 0, 0, 0);
 }
 

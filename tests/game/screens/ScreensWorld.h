@@ -72,7 +72,7 @@ public:
     void ClickCard(std::int32_t id); // taps the shop's card of that id
     bool IsShown(const engine::Component& screen) const { return screen.GetObject().ActiveInHierarchy(); }
     int MediumHaptics() const;
-    Tandor::SavedDatas SaveFile() const; // the save file as it is on disk now
+    Tandor::SavedDatas SaveFile() const; // the save file on disk, once the writes asked for are done
 
     Tandor::ApplicationManager* root = nullptr;
     Tandor::GameManager* game = nullptr;

@@ -42,6 +42,7 @@ float RootWorld::MixerLevel(const std::string& parameter) const {
 }
 
 std::filesystem::path RootWorld::SavePath() const {
+    if (Tandor::ApplicationManager::singleton()) Datas().Flush();
     return Tandor::SavedDatas::Path(platform->DataDirectory());
 }
 

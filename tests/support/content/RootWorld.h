@@ -27,6 +27,7 @@ struct RootWorld : HeadlessWorld {
     Tandor::GameDatas& Datas() const { return *Root().m_gameDatas; }
     float MixerLevel(const std::string& parameter) const; // the root's mixer, in dB
 
+    // The save file's path, once the writes asked for are done: the disk holds what was saved.
     std::filesystem::path SavePath() const;
     // The save file's record as the game reads it; none when the file is absent or unreadable.
     std::optional<Tandor::SavedDatas> ReadSaveFile() const;
