@@ -8,7 +8,7 @@ ARGS ?=
 HAS_DISPLAY := $(or $(DISPLAY),$(WAYLAND_DISPLAY))
 PLAY := ./build/release/main/dentist
 
-.PHONY: setup play test soak bench format clang fuzz
+.PHONY: setup play test soak bench format clang fuzz web serve
 
 setup:
 	@./scripts/setup.sh
@@ -27,6 +27,8 @@ test: setup
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
+	@if [ -f build/web/index.html ]; then ./scripts/setup-web.sh && node --test tests/web/; \
+	else echo "test: no web build (make web), so no browser tests"; fi
 
 # The bot's hundred levels, optimised; `make test` has it play three under the sanitizers.
 soak: setup
@@ -38,6 +40,20 @@ bench: setup
 	cmake --preset release
 	cmake --build --preset release --target benchmarks -j $(JOBS)
 	./build/release/bench/benchmarks $(ARGS)
+
+# The game as a web page in build/web (index.html, index.js, index.wasm). The browser has no ICU: the
+# desktop build writes the culture table from it first.
+web: setup
+	./scripts/setup-web.sh
+	cmake --preset release
+	cmake --build --preset release --target culture_table -j $(JOBS)
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on port PORT of every interface, so a phone on the same network can open it.
+PORT ?= 8080
+serve: web
+	node tests/web/serve.mjs $(PORT)
 
 # Builds everything with clang 14 as a portability check.
 clang: setup

@@ -1,5 +1,6 @@
 #include "main/CommandLine.h"
 
+#include "engine/core/CharConv.h"
 #include "engine/platform/SystemLanguage.h"
 
 #include <charconv>
@@ -13,7 +14,7 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& into) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, into);
+    const auto [ptr, ec] = engine::FromChars(text.data(), end, into);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 

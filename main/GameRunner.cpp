@@ -1,10 +1,8 @@
 #include "main/GameRunner.h"
 
 #include "content/GameScenes.h"
-#include "content/ui/art/AppIcon.h"
 #include "engine/backends/Backend.h"
 #include "engine/backends/headless/HeadlessBackend.h"
-#include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -13,8 +11,9 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/services/FakeAdProvider.h"
 #include "game/app/ApplicationManager.h"
-#include "main/automation/AutoPlayer.h"
 #include "main/RunFolders.h"
+#include "main/ScreenBackend.h"
+#include "main/automation/AutoPlayer.h"
 #include "main/automation/ScriptRunner.h"
 
 #include <cstdio>
@@ -134,7 +133,7 @@ std::optional<engine::PlatformSettings> PlatformSettingsOf(const Options& option
 }
 
 RunPlan PlanRun(const Options& options, const automation::Script& script, std::ostream& out) {
-    const bool display = engine::SdlBackend::DisplayAvailable();
+    const bool display = ScreenAvailable();
     if (!options.headless && !display)
         out << "dentist: no display (DISPLAY and WAYLAND_DISPLAY unset); running headless\n";
     RunPlan plan;
@@ -153,15 +152,7 @@ RunPlan PlanRun(const Options& options, const automation::Script& script, std::o
 std::unique_ptr<engine::Backend> MakeBackend(engine::World& world, const RunPlan& plan) {
     if (!plan.windowed && !plan.pictures)
         return std::make_unique<engine::HeadlessBackend>(world, kHeadlessFrameTime);
-    engine::SdlBackendSettings settings;
-    settings.title = "Dentist";
-    settings.offscreen = !plan.windowed;
-    if (plan.windowed) settings.icon = content::DrawAppIcon(128);
-    if (!plan.windowed) settings.fixedFrameTime = kHeadlessFrameTime; // reproducible pictures
-    std::string error;
-    std::unique_ptr<engine::SdlBackend> backend = engine::SdlBackend::Create(world, settings, error);
-    if (!backend) engine::Log::Error("cannot render: " + error);
-    return backend;
+    return MakeScreenBackend(world, plan.windowed, kHeadlessFrameTime);
 }
 
 bool StartScene(engine::World& world) {
@@ -257,7 +248,7 @@ void PrintSummary(const Options& options, const RunPlan& plan, const engine::Wor
 
 } // namespace
 
-int RunGame(const Options& options, std::ostream& out) {
+int RunGame(const Options& options, std::ostream& out, const WorldObserver& observe) {
     RunInputs inputs;
     if (const int failed = ReadInputs(options, inputs)) return failed;
     const std::optional<engine::PlatformSettings> settings = PlatformSettingsOf(options);
@@ -284,7 +275,9 @@ int RunGame(const Options& options, std::ostream& out) {
     const bool timed = !options.screenshotDirectory.empty() && !plan.autoplay;
     Screenshots shots(timed ? backend.get() : nullptr, options.screenshotDirectory);
     RunCounts counts;
-    const int status = RunMode(options, plan, inputs, HostOf(world, *backend, plan, shots, counts), counts, out);
+    if (observe) observe(&world);
+    const int status =
+        RunMode(options, plan, inputs, HostOf(world, *backend, plan, shots, counts), counts, out);
     shots.AtEnd(world.GetTime());
 
     PrintSummary(options, plan, world, counts, shots.Saved(), out);
@@ -292,6 +285,7 @@ int RunGame(const Options& options, std::ostream& out) {
     const std::shared_ptr<const Tandor::GameDatas> datas =
         Tandor::ApplicationManager::isInitialized() ? Tandor::ApplicationManager::singleton()->m_gameDatas
                                                     : nullptr;
+    if (observe) observe(nullptr);
     world.Quit();
     if (datas && datas->saveFailed()) {
         out << "dentist: quit, but the progress could not be saved\n";

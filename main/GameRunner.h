@@ -3,7 +3,12 @@
 
 #include "main/CommandLine.h"
 
+#include <functional>
 #include <iosfwd>
+
+namespace engine {
+class World;
+}
 
 namespace dentist {
 
@@ -13,6 +18,8 @@ namespace dentist {
 // --autoplay levels, or runs `options.frames` frames (in a window: until it is closed when not
 // given). Headless with none of these, the bot plays one level. Prints what it did to `out`;
 // returns the process exit code (2: a bad script; 1: the run failed).
-int RunGame(const Options& options, std::ostream& out);
+// `observe`, when given, is told the world once its scene runs and nullptr before it quits.
+using WorldObserver = std::function<void(engine::World*)>;
+int RunGame(const Options& options, std::ostream& out, const WorldObserver& observe = {});
 
 } // namespace dentist

@@ -24,20 +24,19 @@ void Coroutine::promise_type::WaitAwaiter::await_suspend(co::coroutine_handle<> 
     }
 }
 
-co::coroutine_handle<>
-Coroutine::promise_type::ChildAwaiter::await_suspend(co::coroutine_handle<> parent) noexcept {
+void Coroutine::promise_type::ChildAwaiter::await_suspend(co::coroutine_handle<> parent) noexcept {
     auto& promise = child.promise();
     promise.routine = routine;
     promise.continuation = parent;
     routine->leaf = child;
-    return child;
+    routine->handOver = true;
 }
 
-co::coroutine_handle<> Coroutine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+void Coroutine::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
     auto& promise = self.promise();
-    if (!promise.continuation) return co::noop_coroutine();
+    if (!promise.continuation) return;
     promise.routine->leaf = promise.continuation;
-    return promise.continuation;
+    promise.routine->handOver = true;
 }
 
 CoroutineScheduler::~CoroutineScheduler() {
@@ -111,7 +110,10 @@ std::size_t CoroutineScheduler::Count() const {
 void CoroutineScheduler::Resume(Routine& routine) {
     ++m_depth;
     routine.running = true;
-    routine.leaf.resume();
+    do {
+        routine.handOver = false;
+        routine.leaf.resume();
+    } while (routine.handOver);
     routine.running = false;
     if (routine.root.done() || routine.stopped) {
         routine.stopped = false; // let Finish destroy the frame now that it is suspended

@@ -68,14 +68,14 @@ public:
                 if (child) child.destroy();
             }
             bool await_ready() const noexcept { return !child; }
-            co::coroutine_handle<> await_suspend(co::coroutine_handle<> parent) noexcept;
+            void await_suspend(co::coroutine_handle<> parent) noexcept;
             void await_resume() const noexcept {}
         };
         ChildAwaiter await_transform(Coroutine nested) { return ChildAwaiter(nested.Release(), routine); }
 
         struct FinalAwaiter {
             bool await_ready() const noexcept { return false; }
-            co::coroutine_handle<> await_suspend(Handle self) noexcept;
+            void await_suspend(Handle self) noexcept;
             void await_resume() const noexcept {}
         };
     };

@@ -1,9 +1,8 @@
 #include "engine/platform/Culture.h"
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
-
-#include <unicode/dcfmtsym.h>
-#include <unicode/locid.h>
+#include "engine/platform/detail/CultureCatalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -14,16 +13,10 @@
 
 namespace engine {
 
-// Read from ICU once per culture: a DecimalFormatSymbols lookup costs far more than a format.
-struct Culture::Symbols {
+// Read once per culture: an ICU symbols lookup costs far more than a format.
+struct Culture::Symbols : NumberSymbols {
     std::once_flag loaded;
-    std::array<std::string, 10> digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     bool asciiDigits = true; // lets the per-frame formats append bytes instead of strings
-    std::string decimalSeparator = ".";
-    std::string minusSign = "-";
-    std::string plusSign = "+";
-    std::string nan = "NaN";
-    std::string infinity = "Infinity";
 
     // Appends ASCII digits as the culture's digits.
     void AppendDigits(std::string& out, std::string_view ascii) const {
@@ -36,42 +29,15 @@ struct Culture::Symbols {
     }
 };
 
-namespace {
-
-std::string ToUtf8(const icu::UnicodeString& text) {
-    std::string utf8;
-    text.toUTF8String(utf8);
-    return utf8;
-}
-
-std::string LanguageTag(const icu::Locale& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::string tag = locale.toLanguageTag<std::string>(status);
-    return U_SUCCESS(status) ? tag : std::string(locale.getName());
-}
-
-std::string EnglishDisplayName(const icu::Locale& locale) {
-    icu::UnicodeString name;
-    locale.getDisplayName(icu::Locale::getEnglish(), name);
-    return ToUtf8(name);
-}
-
-} // namespace
-
-Culture::Culture(const char* localeId) : m_localeId(localeId), m_symbols(std::make_shared<Symbols>()) {
-    const icu::Locale locale(localeId);
-    m_name = LanguageTag(locale);
-    m_englishName = EnglishDisplayName(locale);
-}
+Culture::Culture(const CultureNames& names)
+    : m_localeId(names.localeId), m_name(names.name), m_englishName(names.englishName),
+      m_symbols(std::make_shared<Symbols>()) {}
 
 const std::vector<Culture>& Culture::SpecificCultures() {
     static const std::vector<Culture> cultures = [] {
         std::vector<Culture> result;
-        std::int32_t count = 0;
-        const icu::Locale* locales = icu::Locale::getAvailableLocales(count);
-        for (std::int32_t i = 0; i < count; ++i) {
-            if (*locales[i].getCountry() != '\0') result.push_back(Culture(locales[i].getName()));
-        }
+        for (const CultureNames& names : SpecificCultureNames())
+            result.push_back(Culture(names));
         return result;
     }();
     return cultures;
@@ -85,33 +51,19 @@ const Culture* Culture::FindByEnglishNameContaining(std::string_view text) {
 }
 
 Culture Culture::English() {
-    static const Culture english("en_US");
+    static const Culture english(CultureNamesOf("en_US"));
     return english;
 }
 
 const Culture::Symbols& Culture::GetSymbols() const {
     std::call_once(m_symbols->loaded, [this] {
-        UErrorCode status = U_ZERO_ERROR;
-        const icu::DecimalFormatSymbols icuSymbols(icu::Locale(m_localeId.c_str()), status);
-        if (U_FAILURE(status)) {
-            Log::Warning("Culture " + m_name + ": no number symbols (" + u_errorName(status) +
+        std::string error;
+        if (!ReadNumberSymbols(m_localeId, *m_symbols, error)) {
+            Log::Warning("Culture " + m_name + ": no number symbols (" + error +
                          "), formatting with ASCII ones");
             return;
         }
-        Symbols& symbols = *m_symbols;
-        using Symbol = icu::DecimalFormatSymbols::ENumberFormatSymbol;
-        symbols.digits[0] = ToUtf8(icuSymbols.getSymbol(icu::DecimalFormatSymbols::kZeroDigitSymbol));
-        for (int digit = 1; digit <= 9; ++digit) {
-            const auto symbol = static_cast<Symbol>(icu::DecimalFormatSymbols::kOneDigitSymbol + digit - 1);
-            symbols.digits[static_cast<std::size_t>(digit)] = ToUtf8(icuSymbols.getSymbol(symbol));
-        }
-        symbols.asciiDigits = symbols.digits[0] == "0" && symbols.digits[9] == "9";
-        symbols.decimalSeparator =
-            ToUtf8(icuSymbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol));
-        symbols.minusSign = ToUtf8(icuSymbols.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
-        symbols.plusSign = ToUtf8(icuSymbols.getSymbol(icu::DecimalFormatSymbols::kPlusSignSymbol));
-        symbols.nan = ToUtf8(icuSymbols.getSymbol(icu::DecimalFormatSymbols::kNaNSymbol));
-        symbols.infinity = ToUtf8(icuSymbols.getSymbol(icu::DecimalFormatSymbols::kInfinitySymbol));
+        m_symbols->asciiDigits = m_symbols->digits[0] == "0" && m_symbols->digits[9] == "9";
     });
     return *m_symbols;
 }
@@ -142,9 +94,8 @@ std::string Culture::FormatGeneral(float value) const {
 
     // Seven significant digits, correctly rounded: "d.dddddde-XX".
     char buffer[32];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
-                                    std::chars_format::scientific, 6)
-                          .ptr;
+    const char* end =
+        ToCharsScientific(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)), 6).ptr;
     char digits[7];
     digits[0] = buffer[0];
     std::copy(buffer + 2, buffer + 8, digits + 1);

@@ -1,5 +1,6 @@
 #pragma once
-// A display culture (an ICU locale) and the number formats the game shows in it.
+// A display culture (an ICU locale; in the browser, an entry of a table written from ICU) and the
+// number formats the game shows in it.
 
 #include <cstdint>
 #include <memory>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace engine {
+
+struct CultureNames;
 
 class Culture {
 public:
@@ -29,9 +32,9 @@ public:
     const std::string& DecimalSeparator() const;
 
 private:
-    struct Symbols; // the culture's number symbols, read from ICU on first use and shared by copies
+    struct Symbols; // the culture's number symbols, read on first use and shared by copies
 
-    explicit Culture(const char* localeId);
+    explicit Culture(const CultureNames& names);
     const Symbols& GetSymbols() const;
 
     std::string m_localeId;

@@ -38,9 +38,11 @@ std::optional<std::filesystem::path> PlaceAside(const std::filesystem::path& pat
     return std::nullopt;
 }
 
+#ifndef __EMSCRIPTEN__
 std::error_code LastError() {
     return {errno, std::generic_category()};
 }
+#endif
 
 } // namespace
 
@@ -52,10 +54,12 @@ bool FileExists(const std::filesystem::path& path) {
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path, std::string_view suffix,
                                                    std::string* error) {
     return PlaceAside(path, suffix, "rename", error, [&](const std::filesystem::path& aside) {
-        // renameat2's no-replace makes taking the name and moving one step, where the file system has it.
+    // renameat2's no-replace makes taking the name and moving one step, where the file system has it.
+#ifndef __EMSCRIPTEN__ // the browser's file system has no renameat2, and one thread touches it
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
             return std::error_code();
         if (errno != EINVAL) return LastError();
+#endif
         std::error_code failure;
         if (std::filesystem::exists(aside, failure)) return std::make_error_code(std::errc::file_exists);
         std::filesystem::rename(path, aside, failure);

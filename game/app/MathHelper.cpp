@@ -1,5 +1,6 @@
 #include "game/app/MathHelper.h"
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -54,7 +55,7 @@ std::string MathHelper::ConvertToEngineeringNotation(const boost::multiprecision
     }
     // Through a float on purpose: its general format decides the text (trailing zeros dropped).
     float number = 0;
-    std::from_chars(text, end, number);
+    engine::FromChars(text, end, number);
 
     std::string result = culture.FormatGeneral(number);
     result += EndLetters[static_cast<std::size_t>((length - 1) / 3)];

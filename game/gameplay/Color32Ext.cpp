@@ -1,7 +1,8 @@
 #include "game/gameplay/Color32Ext.h"
 
+#include "engine/core/CharConv.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -10,7 +11,7 @@ namespace Tandor {
 std::size_t Color32Ext::CountEqual(const std::vector<engine::Color32>& pixels,
                                    const engine::Color32& reference) {
     static_assert(sizeof(engine::Color32) == sizeof(std::uint32_t));
-    const auto wanted = std::bit_cast<std::uint32_t>(reference);
+    const auto wanted = engine::BitCast<std::uint32_t>(reference);
     const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
     // Whole 32-bit words compared, 32-bit partial counts per block: the loop stays in vector registers.
     constexpr std::size_t kBlock = 1u << 20;

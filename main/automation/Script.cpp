@@ -1,5 +1,6 @@
 #include "main/automation/Script.h"
 
+#include "engine/core/CharConv.h"
 #include "engine/platform/AtomicFile.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ std::string_view Trim(std::string_view text) {
 std::optional<double> Number(std::string_view word) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     double value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    const auto [end, ec] = engine::FromChars(word.data(), word.data() + word.size(), value);
     if (ec != std::errc() || end != word.data() + word.size() || word.empty() || !std::isfinite(value))
         return std::nullopt;
     return value;

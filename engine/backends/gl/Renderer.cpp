@@ -21,7 +21,7 @@
 #include "engine/ui/detail/UiDrawList.h"
 #include "engine/ui/detail/Utf8.h"
 
-#include <epoxy/gl.h>
+#include "engine/backends/gl/detail/GlApi.h"
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 

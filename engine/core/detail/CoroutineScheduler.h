@@ -17,6 +17,10 @@ struct Routine {
     class CoroutineScheduler* scheduler = nullptr;
     Coroutine::Handle root;
     co::coroutine_handle<> leaf; // the innermost sequence, the one to resume
+    // The leaf changed to a sequence that runs at once (a child started, or a child ended and its
+    // parent goes on): Resume runs it in a loop rather than by a tail call, which WebAssembly
+    // under Asyncify cannot make.
+    bool handOver = false;
     const Component* owner = nullptr;
     CoroutineId id;
     WaitKind wait = WaitKind::Frame;

@@ -1,6 +1,6 @@
 #include "engine/backends/gl/detail/GpuMeshes.h"
 
-#include <epoxy/gl.h>
+#include "engine/backends/gl/detail/GlApi.h"
 
 #include <cstdint>
 

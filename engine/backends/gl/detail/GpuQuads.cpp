@@ -1,6 +1,6 @@
 #include "engine/backends/gl/detail/GpuQuads.h"
 
-#include <epoxy/gl.h>
+#include "engine/backends/gl/detail/GlApi.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "engine/backends/gl/detail/MipLevel.h"
 #include "engine/core/Log.h"
 
-#include <epoxy/gl.h>
+#include "engine/backends/gl/detail/GlApi.h"
 
 #include <algorithm>
 
