@@ -28,11 +28,15 @@ test: setup
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
 
-# The bot's hundred levels, optimised; `make test` has it play three under the sanitizers.
+# The bot's hundred levels, optimised; `make test` has it play three under the sanitizers. Then,
+# in the test build, twenty minutes of the monkey per seed and runs killed during their saves.
 soak: setup
 	cmake --preset release
 	cmake --build --preset release --target dentist main_tests -j $(JOBS)
 	ctest --preset soak
+	cmake --preset test
+	cmake --build --preset test --target dentist main_tests -j $(JOBS)
+	ctest --preset soak-sanitized -j $(JOBS)
 
 bench: setup
 	cmake --preset release
