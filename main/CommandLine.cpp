@@ -20,9 +20,9 @@ bool ParseNumber(const std::string& text, T& into) {
 // Options that make no sense together; "" when there are none.
 std::string Conflicts(const Options& o) {
     if (!o.script.empty() && o.autoplay) return "--script and --autoplay cannot be combined";
-    if (o.monkey && (o.frames || !o.script.empty() || o.autoplay))
-        return std::string("--monkey cannot be combined with ") +
-               (o.frames ? "--frames" : o.autoplay ? "--autoplay" : "--script");
+    if (o.monkey && o.frames) return "--monkey cannot be combined with --frames";
+    if (o.monkey && (o.autoplay || !o.script.empty()))
+        return std::string("--monkey cannot be combined with ") + (o.autoplay ? "--autoplay" : "--script");
     if (o.frames && (!o.script.empty() || o.autoplay))
         return std::string("--frames cannot be combined with ") + (o.autoplay ? "--autoplay" : "--script");
     if (!o.stateOut.empty() && o.script.empty()) return "--state-out needs --script";

@@ -223,7 +223,8 @@ int RunBot(long long levels, const automation::GameHost& host, const Options& op
 
 // Lets the monkey play `seconds` of game time, seeded by --seed (else at random, told so that the
 // run can be repeated).
-void RunMonkey(long long seconds, const automation::GameHost& host, const Options& options, std::ostream& out) {
+void RunMonkey(long long seconds, const automation::GameHost& host, const Options& options,
+               std::ostream& out) {
     const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
     automation::MonkeyPlayer monkey(host, seed);
     monkey.Run(static_cast<double>(seconds));

@@ -16,8 +16,8 @@ constexpr double kDay = 24 * 3600;
 
 // How often each action is chosen, in Action's order: mostly taps and drags, as a child plays.
 constexpr std::array<int, 8> kWeights{30, 20, 20, 10, 5, 3, 4, 4};
-constexpr std::array<const char*, 8> kNames{"button taps", "taps",   "drags",  "waits",
-                                            "back keys",   "axes",   "pauses", "clock jumps"};
+constexpr std::array<const char*, 8> kNames{"button taps", "taps", "drags",  "waits",
+                                            "back keys",   "axes", "pauses", "clock jumps"};
 
 GameHost Counting(GameHost host, long long& frames) {
     host.runFrame = [run = host.runFrame, &frames] {

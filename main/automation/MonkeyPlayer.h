@@ -31,9 +31,9 @@ private:
     Action Choose();
     void Do(Action action);
     void Perform(const ScriptCommand& command);
-    bool TapShownButton(); // false when no button can be tapped
+    bool TapShownButton();                // false when no button can be tapped
     double Uniform(double lo, double hi); // in [lo, hi)
-    glm::vec2 RandomPoint();               // script coordinates
+    glm::vec2 RandomPoint();              // script coordinates
     long long Frames(double loSeconds, double hiSeconds);
 
     GameHost m_host;

@@ -31,11 +31,13 @@ protected:
     // Runs headless on the data directory, offline at a fixed clock; with `killAt`, killed at that
     // step of its writes.
     RunResult Play(const std::string& arguments, long long killAt = 0) const {
-        return RunExecutable("--headless --offline --clock 1704196800 --data-dir " + Quote(DataDir().string()) +
-                                 " " + arguments,
+        return RunExecutable("--headless --offline --clock 1704196800 --data-dir " +
+                                 Quote(DataDir().string()) + " " + arguments,
                              killAt ? "DENTIST_KILL_AT=" + std::to_string(killAt) : "");
     }
-    static bool Killed(const RunResult& run) { return run.exitCode == 128 + 9 || run.exitCode == -1; }
+    static bool Killed(const RunResult& run) {
+        return run.exitCode == 128 + 9 || run.exitCode == -1;
+    }
 
     // The record in the save file; a file the game could not read fails the test.
     Record Saved() const {
@@ -100,7 +102,9 @@ protected:
         }
     }
 
-    fs::path Before() const { return Temp() / "before"; }
+    fs::path Before() const {
+        return Temp() / "before";
+    }
 
     Record m_before{-1, 0}; // in the data directory each killed run starts from
 };
@@ -131,7 +135,8 @@ TEST_F(KillSoakTest, NoKillLosesTheSave) {
         const std::uint64_t seed = random() % 1000, step = 1 + random() % 200;
         SCOPED_TRACE("monkey of seed " + std::to_string(seed) + " killed at step " + std::to_string(step));
         RestoreBefore();
-        const RunResult run = Play("--monkey 120 --seed " + std::to_string(seed), static_cast<long long>(step));
+        const RunResult run =
+            Play("--monkey 120 --seed " + std::to_string(seed), static_cast<long long>(step));
         if (!Killed(run)) continue; // it wrote fewer files than that
         CheckRecovery([&](const Record& found) { return found.first >= m_before.first; });
     }

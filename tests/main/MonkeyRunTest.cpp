@@ -16,7 +16,8 @@ using testing_support::RunResult;
 class MonkeyRunTest : public testing_support::DentistProcessTest {
 protected:
     // The monkey's run on a data directory of its own; the line of what it did.
-    std::string Monkey(const std::string& name, long long seconds, int seed, const std::string& options) const {
+    std::string Monkey(const std::string& name, long long seconds, int seed,
+                       const std::string& options) const {
         const fs::path data = Temp() / name;
         const RunResult run =
             RunExecutable("--headless --clock 1704196800 --data-dir " + Quote(data.string()) + " --monkey " +
