@@ -48,6 +48,7 @@ void MonkeyPlayer::Run(double seconds) {
 }
 
 std::string MonkeyPlayer::Summary() const {
+    static_assert(kNames.size() == std::tuple_size_v<decltype(m_done)> && kWeights.size() == kNames.size());
     std::string text;
     for (std::size_t i = 0; i < m_done.size(); ++i)
         text += (i ? ", " : "") + std::to_string(m_done[i]) + " " + kNames[i];
