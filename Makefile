@@ -30,11 +30,15 @@ test: setup
 	@if [ -f build/web/index.html ]; then ./scripts/setup-web.sh && node --test tests/web/; \
 	else echo "test: no web build (make web), so no browser tests"; fi
 
-# The bot's hundred levels, optimised; `make test` has it play three under the sanitizers.
+# The bot's hundred levels, optimised; `make test` has it play three under the sanitizers. Then,
+# in the test build, twenty minutes of the monkey per seed and runs killed during their saves.
 soak: setup
 	cmake --preset release
 	cmake --build --preset release --target dentist main_tests -j $(JOBS)
 	ctest --preset soak
+	cmake --preset test
+	cmake --build --preset test --target dentist main_tests -j $(JOBS)
+	ctest --preset soak-sanitized -j $(JOBS)
 
 bench: setup
 	cmake --preset release

@@ -21,6 +21,9 @@ bool ParseNumber(const std::string& text, T& into) {
 // Options that make no sense together; "" when there are none.
 std::string Conflicts(const Options& o) {
     if (!o.script.empty() && o.autoplay) return "--script and --autoplay cannot be combined";
+    if (o.monkey && o.frames) return "--monkey cannot be combined with --frames";
+    if (o.monkey && (o.autoplay || !o.script.empty()))
+        return std::string("--monkey cannot be combined with ") + (o.autoplay ? "--autoplay" : "--script");
     if (o.frames && (!o.script.empty() || o.autoplay))
         return std::string("--frames cannot be combined with ") + (o.autoplay ? "--autoplay" : "--script");
     if (!o.stateOut.empty() && o.script.empty()) return "--state-out needs --script";
@@ -44,6 +47,8 @@ const char* UsageText() {
            "  --script FILE          run the automation script FILE headless, one command a line\n"
            "  --state-out FILE       append the script's state dumps to FILE instead of standard output\n"
            "  --autoplay N           the bot plays N levels from the main menu, then quits\n"
+           "  --monkey N             random taps, drags, keys, pauses and clock jumps for N seconds of\n"
+           "                         game time (seeded by --seed), then quit\n"
            "  --gum-hit-mood-loss N  each gum hit lowers the patient's mood by N (of 150); below 10 the\n"
            "                         level is lost (default 0: never)\n"
            "  --result-screens       a won level shows its before and after pictures, its reward and\n"
@@ -116,6 +121,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
              if (!ParseNumber(v, n) || n < 1)
                  return "--autoplay needs a number of levels from 1, not \"" + v + "\"";
              o.autoplay = n;
+             return std::string();
+         }},
+        {"--monkey",
+         [&](const std::string& v) {
+             long long n = 0;
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--monkey needs a number of seconds from 1, not \"" + v + "\"";
+             o.monkey = n;
              return std::string();
          }},
         {"--gum-hit-mood-loss",

@@ -23,6 +23,7 @@ struct Options {
     std::string script;                // not empty: run this automation script (headless)
     std::string stateOut;              // not empty: the script's state dumps are appended here
     std::optional<long long> autoplay; // the bot plays this many levels
+    std::optional<long long> monkey;   // random input for this many seconds of game time
     std::int32_t gumHitMoodLoss = 0;   // mood each gum hit costs the patient; 0: levels are never lost
     bool resultScreens = false;        // a won level goes through the result and key popups
     bool notificationOffer = false;    // collected offline earnings ask about their notifications

@@ -14,6 +14,7 @@
 #include "main/RunFolders.h"
 #include "main/ScreenBackend.h"
 #include "main/automation/AutoPlayer.h"
+#include "main/automation/MonkeyPlayer.h"
 #include "main/automation/ScriptRunner.h"
 
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 
 namespace dentist {
 
@@ -140,7 +142,7 @@ RunPlan PlanRun(const Options& options, const automation::Script& script, std::o
     plan.windowed = !options.headless && display && options.script.empty(); // scripts run headless
     plan.pictures = !options.screenshotDirectory.empty() || script.TakesScreenshots();
     // Without a window and with nothing else asked for, the demo is the bot playing a level.
-    const bool demo = !plan.windowed && !options.frames && options.script.empty();
+    const bool demo = !plan.windowed && !options.frames && options.script.empty() && !options.monkey;
     plan.autoplay = options.autoplay ? options.autoplay : demo ? std::optional<long long>(1) : std::nullopt;
     plan.drawPicturedFramesOnly = plan.pictures && !plan.windowed && !plan.autoplay && options.script.empty();
     plan.frames = options.frames;
@@ -210,6 +212,16 @@ int RunBot(long long levels, const automation::GameHost& host, const Options& op
     return 1;
 }
 
+// Lets the monkey play `seconds` of game time, seeded by --seed (else at random, told so that the
+// run can be repeated).
+void RunMonkey(long long seconds, const automation::GameHost& host, const Options& options,
+               std::ostream& out) {
+    const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    automation::MonkeyPlayer monkey(host, seed);
+    monkey.Run(static_cast<double>(seconds));
+    out << "dentist: monkey of seed " << seed << " played: " << monkey.Summary() << "\n";
+}
+
 // Runs up to `frames` frames (without a count, until a window is closed) or until a quit is requested.
 void RunPlainFrames(std::optional<long long> frames, const automation::GameHost& host,
                     const RunCounts& counts) {
@@ -222,6 +234,10 @@ int RunMode(const Options& options, const RunPlan& plan, RunInputs& inputs, cons
             const RunCounts& counts, std::ostream& out) {
     if (!options.script.empty()) return RunScript(inputs.script.script, host, inputs.stateOut, out);
     if (plan.autoplay) return RunBot(*plan.autoplay, host, options, out);
+    if (options.monkey) {
+        RunMonkey(*options.monkey, host, options, out);
+        return 0;
+    }
     RunPlainFrames(options.frames, host, counts);
     return 0;
 }

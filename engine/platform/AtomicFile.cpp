@@ -1,5 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/platform/detail/KillPoint.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -70,8 +72,21 @@ bool WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
     if (fd < 0) return Fail(error, "cannot create a temporary file beside", path);
     const std::filesystem::path temporary(name.data());
 
-    const bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
+    // A test build's kill points (see KillPoint.h): an empty temporary, half of it written, all of
+    // it, synced, closed, and renamed before the directory is synced.
+    detail::KillPoint();
+    const std::size_t half = data.size() / 2;
+    bool written = WriteAll(fd, data.substr(0, half));
+    if (written) {
+        detail::KillPoint();
+        written = WriteAll(fd, data.substr(half));
+    }
+    if (written) {
+        detail::KillPoint();
+        written = ::fsync(fd) == 0;
+    }
     const int savedErrno = errno;
+    if (written) detail::KillPoint();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         errno = written ? errno : savedErrno;
@@ -79,11 +94,13 @@ bool WriteFileAtomically(const std::filesystem::path& requested, std::string_vie
         ::unlink(temporary.c_str());
         return result;
     }
+    detail::KillPoint();
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const bool result = Fail(error, "cannot replace", path);
         ::unlink(temporary.c_str());
         return result;
     }
+    detail::KillPoint();
     SyncDirectory(directory);
     return true;
 }

@@ -24,12 +24,13 @@ public:
     // stops the run: false, with "<script>:<line>: <message>" in `error`. A quit requested by the
     // game stops the run too (true).
     bool Run(const Script& script, std::string& error);
+    // Does one command; false when it cannot be done, with the reason in `message`.
+    bool Do(const ScriptCommand& command, std::string& message);
 
 private:
     void RunFrames(long long count);
     glm::vec2 Pixels(glm::vec2 fraction) const;
     void Tap(glm::vec2 pixels);
-    bool Do(const ScriptCommand& command, std::string& message); // false: it failed with `message`
 
     GameHost m_host;
     DumpWriter m_writeDump;

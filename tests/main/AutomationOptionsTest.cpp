@@ -12,11 +12,11 @@ namespace {
 using dentist::ParseCommandLine;
 using Arguments = std::vector<std::string>;
 
-TEST(AutomationOptionsTest, ScriptStateOutAndAutoplay) {
+TEST(AutomationOptionsTest, ScriptStateOutAutoplayAndMonkey) {
     struct Case {
         Arguments arguments;
         std::string script, stateOut;
-        std::optional<long long> autoplay;
+        std::optional<long long> autoplay, monkey = std::nullopt;
     };
     const Case cases[] = {
         {{}, "", "", std::nullopt},
@@ -27,13 +27,16 @@ TEST(AutomationOptionsTest, ScriptStateOutAndAutoplay) {
          std::nullopt},
         {{"--autoplay", "3", "--seed", "7"}, "", "", 3},
         {{"--autoplay=100", "--screenshot-dir", "/tmp/shots"}, "", "", 100},
+        {{"--monkey", "60", "--seed", "3"}, "", "", std::nullopt, 60},
+        {{"--monkey=1200"}, "", "", std::nullopt, 1200},
     };
     for (const Case& c : cases) {
         const auto parsed = ParseCommandLine(c.arguments);
         const std::string shown = testing::PrintToString(c.arguments);
         EXPECT_EQ(parsed.error, "") << shown;
-        EXPECT_EQ(std::tie(parsed.options.script, parsed.options.stateOut, parsed.options.autoplay),
-                  std::tie(c.script, c.stateOut, c.autoplay))
+        EXPECT_EQ(std::tie(parsed.options.script, parsed.options.stateOut, parsed.options.autoplay,
+                           parsed.options.monkey),
+                  std::tie(c.script, c.stateOut, c.autoplay, c.monkey))
             << shown;
     }
 }
@@ -54,6 +57,11 @@ TEST(AutomationOptionsTest, MistakesSayWhatIsWrong) {
         {{"--script", "a", "--frames", "10"}, "--frames cannot be combined with --script"},
         {{"--frames", "10", "--autoplay", "2"}, "--frames cannot be combined with --autoplay"},
         {{"--state-out", "s.jsonl"}, "--state-out needs --script"},
+        {{"--monkey", "0"}, R"(--monkey needs a number of seconds from 1, not "0")"},
+        {{"--monkey", "1.5"}, R"(--monkey needs a number of seconds from 1, not "1.5")"},
+        {{"--monkey", "60", "--frames", "10"}, "--monkey cannot be combined with --frames"},
+        {{"--autoplay", "1", "--monkey", "60"}, "--monkey cannot be combined with --autoplay"},
+        {{"--script", "a", "--monkey", "60"}, "--monkey cannot be combined with --script"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << testing::PrintToString(c.arguments);
@@ -61,7 +69,7 @@ TEST(AutomationOptionsTest, MistakesSayWhatIsWrong) {
 
 TEST(AutomationOptionsTest, UsageNamesThem) {
     const std::string usage = dentist::UsageText();
-    for (const char* option : {"--script FILE", "--state-out FILE", "--autoplay N"})
+    for (const char* option : {"--script FILE", "--state-out FILE", "--autoplay N", "--monkey N"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -26,10 +26,11 @@ void DentistProcessTest::SetUp() {
     m_exe = exe;
 }
 
-RunResult DentistProcessTest::RunExecutable(const std::string& arguments) const {
+RunResult DentistProcessTest::RunExecutable(const std::string& arguments,
+                                            const std::string& environment) const {
     const std::filesystem::path out = Temp() / "stdout.txt", err = Temp() / "stderr.txt";
-    const std::string command =
-        Quote(m_exe) + " " + arguments + " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    const std::string command = environment + " " + Quote(m_exe) + " " + arguments + " >" +
+                                Quote(out.string()) + " 2>" + Quote(err.string());
     const int status = std::system(command.c_str());
     RunResult result;
     if (status != -1 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);

@@ -25,7 +25,8 @@ protected:
 
     // Runs the executable with `arguments` (already quoted for the shell), capturing its output; an
     // error line on its standard error fails the test as an engine error would (see ExpectedLogErrors).
-    RunResult RunExecutable(const std::string& arguments) const;
+    // `environment` ("NAME=value ...", quoted already) is set for the child alone.
+    RunResult RunExecutable(const std::string& arguments, const std::string& environment = "") const;
 
     std::filesystem::path Temp() const { return m_temp.Path(); }
     std::filesystem::path DataDir() const { return m_temp.Path() / "data"; }
