@@ -16,9 +16,7 @@ namespace {
 using engine::Color;
 using glm::vec2;
 
-Color Grey(float level, float alpha = 1) {
-    return {level, level, level, alpha};
-}
+using palette::Grey;
 
 engine::Sprite Panel() {
     paint::Canvas canvas(192, 192);

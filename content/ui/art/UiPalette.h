@@ -28,6 +28,9 @@ inline constexpr engine::Color kDim{0.02f, 0.10f, 0.14f, 0.62f}; // behind popup
 constexpr engine::Color WithAlpha(engine::Color c, float alpha) {
     return {c.r, c.g, c.b, alpha};
 }
+constexpr engine::Color Grey(float level, float alpha = 1) { // a neutral grey, to be tinted
+    return {level, level, level, alpha};
+}
 constexpr engine::Color Scaled(engine::Color c, float k) { // darker below 1, lighter above
     return {c.r * k > 1 ? 1 : c.r * k, c.g * k > 1 ? 1 : c.g * k, c.b * k > 1 ? 1 : c.b * k, c.a};
 }

@@ -11,9 +11,7 @@ namespace {
 using engine::Color;
 using glm::vec2;
 
-Color Grey(float level, float alpha = 1) {
-    return {level, level, level, alpha};
-}
+using palette::Grey;
 
 // A rounded square with a light top, to be tinted by the card's state.
 engine::Sprite Card() {
