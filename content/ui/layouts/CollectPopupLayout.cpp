@@ -84,17 +84,11 @@ void BuildReward(PopupFrame& frame, const UiSprites& sprites, const LevelPicture
     BuildRibbon(window, "RareSkin", "RARE", palette::kRare, sprites, popup.m_rareSkin);
     BuildRibbon(window, "EpicSkin", "EPIC", palette::kEpic, sprites, popup.m_epicSkin);
 
-    engine::Object& gold = MakeImage(window, "Gold", Anchored({0.5f, 0}, {0, 400}, {560, 130}),
-                                     {.sprite = sprites.pill,
-                                      .color = palette::kCloud,
-                                      .type = engine::Image::Type::Sliced,
-                                      .pixelsPerUnit = 96.f / 130.f})
-                               .GetObject();
-    MakeImage(gold, "Coin", Anchored({0, 0.5f}, {14, 0}, {116, 116}), {.sprite = sprites.coin});
-    popup.m_goldRewardText = &MakeLabel(gold, "Amount", Stretch({140, 10, 40, 10}),
-                                        {.text = "0", .fontSize = 86, .color = palette::kGoldDark});
+    popup.m_goldRewardText =
+        &MakeGoldAmount(window, Anchored({0.5f, 0}, {0, 400}, {560, 130}), palette::kGoldDark, sprites);
     popup.m_moneyDisplay = &BuildCounter(*frame.root, sprites);
-    popup.m_coinsImagesSystem = &BuildFlyout(gold, sprites, *popup.m_moneyDisplay);
+    popup.m_coinsImagesSystem =
+        &BuildFlyout(*popup.m_goldRewardText->GetObject().Parent(), sprites, *popup.m_moneyDisplay);
 
     popup.m_collectRewardedButton =
         &MakePushButton(window, "CollectX5", Anchored({0.5f, 0}, {0, 245}, {600, 170}), sprites,

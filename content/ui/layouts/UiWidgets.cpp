@@ -231,4 +231,17 @@ engine::RawImage& MakePictureCard(engine::Object& parent, const char* name, glm:
     return picture;
 }
 
+engine::Text& MakeGoldAmount(engine::Object& parent, const engine::RectTransformDef& rect,
+                             engine::Color color, const UiSprites& sprites) {
+    engine::Object& gold = MakeImage(parent, "Gold", rect,
+                                     {.sprite = sprites.pill,
+                                      .color = palette::kCloud,
+                                      .type = engine::Image::Type::Sliced,
+                                      .pixelsPerUnit = 96.f / 130.f})
+                               .GetObject();
+    MakeImage(gold, "Coin", Anchored({0, 0.5f}, {14, 0}, {116, 116}), {.sprite = sprites.coin});
+    return MakeLabel(gold, "Amount", Stretch({140, 10, 40, 10}),
+                     {.text = "0", .fontSize = 86, .color = color});
+}
+
 } // namespace content

@@ -105,4 +105,8 @@ engine::RawImage& MakePictureCard(engine::Object& parent, const char* name, glm:
                                   const std::shared_ptr<engine::Texture2D>& texture,
                                   const UiSprites& sprites);
 
+// A light pill with a coin at its left and the amount, a number at most ten digits wide, beside it.
+engine::Text& MakeGoldAmount(engine::Object& parent, const engine::RectTransformDef& rect,
+                             engine::Color color, const UiSprites& sprites);
+
 } // namespace content

@@ -47,15 +47,8 @@ WinPopup& BuildWinPopupLayout(engine::Object& canvas, const UiSprites& sprites,
                                      {.sprite = sprites.circle, .color = palette::kOrange});
     MakeImage(badge.GetObject(), "Icon", Centered({0, 0}, {80, 80}), {.sprite = sprites.arrow});
 
-    engine::Object& gold = MakeImage(window, "Gold", Anchored({0.5f, 0}, {0, 290}, {470, 130}),
-                                     {.sprite = sprites.pill,
-                                      .color = palette::kCloud,
-                                      .type = engine::Image::Type::Sliced,
-                                      .pixelsPerUnit = 96.f / 130.f})
-                               .GetObject();
-    MakeImage(gold, "Coin", Anchored({0, 0.5f}, {14, 0}, {116, 116}), {.sprite = sprites.coin});
-    popup.m_goldText = &MakeLabel(gold, "Amount", Stretch({140, 10, 40, 10}),
-                                  {.text = "0", .fontSize = 86, .color = {0.93f, 0.52f, 0.04f, 1}});
+    popup.m_goldText =
+        &MakeGoldAmount(window, Anchored({0.5f, 0}, {0, 290}, {470, 130}), {0.93f, 0.52f, 0.04f, 1}, sprites);
 
     popup.m_closeButton =
         &MakePushButton(window, "Continue", Anchored({0.5f, 0}, {0, 80}, {600, 180}), sprites,

@@ -43,17 +43,6 @@ public:
     Tandor::UI::PushButton& Revive() const { return *losePopup->m_continueButton; }
     float RestartAlpha() const { return losePopup->m_restartText->color.a; }
     engine::FakeAdProvider& Ads() const { return static_cast<engine::FakeAdProvider&>(platform->GetAds()); }
-
-    // Back on the main menu as the root, with no history, no popup and the level reloaded.
-    void ExpectMainMenuAsRoot() const {
-        EXPECT_FALSE(IsShown(*losePopup));
-        EXPECT_EQ(ui->activePopup(), nullptr);
-        EXPECT_EQ(ui->currentPanel(), mainPanel);
-        EXPECT_EQ(ui->rootPanel(), mainPanel);
-        EXPECT_EQ(ui->previousPanels().Count(), 0);
-        EXPECT_TRUE(IsShown(*mainPanel));
-        EXPECT_FALSE(IsShown(*gamePanel));
-    }
 };
 
 TEST(LosePopupTest, ALossOpensThePopupAndTakesTheStepsAwayAtOnce) {
@@ -93,7 +82,7 @@ TEST(LosePopupTest, RestartAcceptsTheLossAndReturnsToTheMainMenuAsRoot) {
     LostLevel w(3);
     w.StepSeconds(LosePopup::kRestartDelay + LosePopup::kRestartFade + 0.1f);
     w.Click(w.Restart());
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.losePopup);
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0);
     EXPECT_EQ(w.Datas().level(), 0) << "the same level again";
     EXPECT_EQ(w.game->gameState(), GameManager::GameState::Game) << "reloaded as a retry";
@@ -103,7 +92,7 @@ TEST(LosePopupTest, TheBackKeyActsAsTheRestart) {
     LostLevel w(3);
     engine::Input::Of(*w.world).PressBack();
     w.Step(2);
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.losePopup);
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0);
 }
 
@@ -116,7 +105,7 @@ TEST(LosePopupTest, AGrantedReviveGivesTheStepsBackAndReturnsToTheMainMenuAsRoot
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0);
     w.StepSeconds(kAdSeconds + 0.1f);
     EXPECT_FALSE(w.Ads().Showing());
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.losePopup);
     EXPECT_EQ(w.Datas().chestRoomProgressionStep(), 3);
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 3) << "written to the file at once";
 
@@ -128,7 +117,7 @@ TEST(LosePopupTest, AGrantedReviveGivesTheStepsBackAndReturnsToTheMainMenuAsRoot
     w.StepSeconds(LosePopup::kRestartDelay + LosePopup::kRestartFade + 0.1f);
     w.Click(w.Restart());
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0);
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.losePopup);
 }
 
 TEST(LosePopupTest, WithoutAProviderTheReviveStaysDisabled) {
@@ -146,12 +135,12 @@ TEST(LosePopupTest, AVideoThatEndsAfterThePopupClosedPaysNothing) {
     w.Click(w.Revive());
     engine::Input::Of(*w.world).PressBack(); // the player leaves while the video plays
     w.Step(2);
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.losePopup);
     w.StepSeconds(kAdSeconds + 0.1f);
     EXPECT_FALSE(w.Ads().Showing());
     EXPECT_EQ(w.Datas().chestRoomProgressionStep(), 0);
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 0);
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.losePopup);
 }
 
 TEST(LosePopupTest, TheRestartAsksForAnInterstitialOnlyPastItsStartLevel) {
@@ -164,7 +153,7 @@ TEST(LosePopupTest, TheRestartAsksForAnInterstitialOnlyPastItsStartLevel) {
         LostLevel w(0, true, c.savedLevel);
         w.Click(w.Restart());
         EXPECT_EQ(w.Ads().Showing(), c.interstitial);
-        w.ExpectMainMenuAsRoot();
+        w.ExpectMainMenuAsRoot(*w.losePopup);
     }
 }
 

@@ -340,9 +340,9 @@ void ScreensWorld::BuildPopups(engine::Object& canvas) {
     freeSkinPopup->m_watchRVButton->m_adButton = true;
     freeSkinPopup->m_closeButton = &Button(freeSkin, "Close", {0, -500});
 
-    ui->m_popups = {winPopup,    settingsPopup,   offlinePopup, leavePopup, losePopup,
-                    winKeyPopup, winMoodBarPopup, collectPopup, moodPopup, notificationPopup,
-                    freeSkinPopup};
+    ui->m_popups = {winPopup,  settingsPopup,     offlinePopup,    leavePopup,
+                    losePopup, winKeyPopup,       winMoodBarPopup, collectPopup,
+                    moodPopup, notificationPopup, freeSkinPopup};
 }
 
 // The cards lie in a row above the buttons, each its own button.
@@ -444,6 +444,16 @@ void ScreensWorld::Click(const PushButton& button) {
     const auto* rect = button.GetObject().GetComponent<engine::RectTransform>();
     ASSERT_NE(rect, nullptr);
     TapAt(rect->ScreenRect().Center());
+}
+
+void ScreensWorld::ExpectMainMenuAsRoot(const engine::Component& left) const {
+    EXPECT_FALSE(IsShown(left));
+    EXPECT_EQ(ui->activePopup(), nullptr);
+    EXPECT_EQ(ui->currentPanel(), mainPanel);
+    EXPECT_EQ(ui->rootPanel(), mainPanel);
+    EXPECT_EQ(ui->previousPanels().Count(), 0);
+    EXPECT_TRUE(IsShown(*mainPanel));
+    EXPECT_FALSE(IsShown(*gamePanel));
 }
 
 void ScreensWorld::TapAt(glm::vec2 point) {

@@ -17,12 +17,12 @@
 #include "game/screens/ChestRoomPanel.h"
 #include "game/screens/CollectPopup.h"
 #include "game/screens/CollectPopupStars.h"
+#include "game/screens/FreeSkinPopup.h"
 #include "game/screens/GamePanel.h"
 #include "game/screens/LosePopup.h"
 #include "game/screens/MainPanel.h"
 #include "game/screens/OfflineEarningNotificationPopup.h"
 #include "game/screens/OfflineEarningPopup.h"
-#include "game/screens/FreeSkinPopup.h"
 #include "game/screens/RatingPopup.h"
 #include "game/screens/SettingsPopup.h"
 #include "game/screens/ShopButton.h"
@@ -71,6 +71,8 @@ public:
     void StepSeconds(float seconds); // whole frames of the fixed frame time
     void ClickCard(std::int32_t id); // taps the shop's card of that id
     bool IsShown(const engine::Component& screen) const { return screen.GetObject().ActiveInHierarchy(); }
+    // Back on the main menu as the root, with no history and no popup: `left` and the HUD hidden.
+    void ExpectMainMenuAsRoot(const engine::Component& left) const;
     int MediumHaptics() const;
     Tandor::SavedDatas SaveFile() const; // the save file on disk, once the writes asked for are done
 

@@ -78,17 +78,6 @@ public:
         EXPECT_FALSE(IsShown(*gamePanel));
         EXPECT_EQ(game->gameState(), GameManager::GameState::Menu) << "the level was reloaded";
     }
-
-    // Back on the main menu as the root, with no history and no popup.
-    void ExpectMainMenuAsRoot() const {
-        EXPECT_FALSE(IsShown(*winKeyPopup));
-        EXPECT_EQ(ui->activePopup(), nullptr);
-        EXPECT_EQ(ui->currentPanel(), mainPanel);
-        EXPECT_EQ(ui->rootPanel(), mainPanel);
-        EXPECT_EQ(ui->previousPanels().Count(), 0);
-        EXPECT_TRUE(IsShown(*mainPanel));
-        EXPECT_FALSE(IsShown(*gamePanel));
-    }
 };
 
 TEST(WinPopupKeyTest, TheKeyBarMovesFromTheStepBeforeToTheSavedOneAfterTwoSeconds) {
@@ -111,7 +100,7 @@ TEST(WinPopupKeyTest, ContinueWaitsForItsLabelThenReturnsToTheMainMenuAsRoot) {
     EXPECT_FLOAT_EQ(w.winKeyPopup->m_noThanksText->color.a, 0);
     w.ClickContinue();
     EXPECT_FLOAT_EQ(w.winKeyPopup->m_noThanksText->color.a, 0.5f);
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.winKeyPopup);
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 2) << "the steps are kept";
     EXPECT_EQ(w.game->gameState(), GameManager::GameState::Menu);
 }
@@ -136,7 +125,7 @@ TEST(WinPopupKeyTest, ContinueAsksForAnInterstitialOnlyPastItsStartLevel) {
         WonLevel w({.fakeAds = true, .savedLevel = c.savedLevel});
         w.ClickContinue();
         EXPECT_EQ(w.Ads().Showing(), c.interstitial);
-        w.ExpectMainMenuAsRoot();
+        w.ExpectMainMenuAsRoot(*w.winKeyPopup);
     }
 }
 
@@ -163,7 +152,7 @@ TEST(WinPopupKeyTest, EveryFourthContinueOffersAFreeSkinWhileEightRareSkinsOrFew
                 EXPECT_EQ(w.ui->activePopup(), w.freeSkinPopup);
                 w.Click(*w.freeSkinPopup->m_closeButton);
             }
-            w.ExpectMainMenuAsRoot();
+            w.ExpectMainMenuAsRoot(*w.winKeyPopup);
         }
         EXPECT_EQ(counts, c.countsAfterEachContinue);
         EXPECT_EQ(offered, c.offered);
@@ -203,12 +192,12 @@ TEST(WinPopupKeyTest, AVideoThatEndsAfterThePopupClosedOpensNothing) {
     w.Click(w.OpenChest());
     engine::Input::Of(*w.world).PressBack(); // the player goes on while the video plays
     w.Step(2);
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.winKeyPopup);
     w.StepSeconds(kAdSeconds + 0.1f);
     EXPECT_FALSE(w.Ads().Showing());
     EXPECT_EQ(w.SaveFile().chestRoomProgressionStep, 2);
     EXPECT_EQ(w.winKeyPopup->gameWon(), 1) << "the back key continued, once";
-    w.ExpectMainMenuAsRoot();
+    w.ExpectMainMenuAsRoot(*w.winKeyPopup);
 }
 
 TEST(WinPopupKeyTest, TheBackKeyActsAsContinue) {
