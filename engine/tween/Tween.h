@@ -38,7 +38,8 @@ protected:
     std::shared_ptr<TweenCore> Live() const; // none when dead
 
 private:
-    friend class Sequence; // takes in the tweens it drives
+    friend class Sequence;  // takes in the tweens it drives
+    friend class KeptTween; // keeps one alive for replays
 
     std::weak_ptr<TweenCore> m_core;
 };

@@ -57,6 +57,16 @@ void TweenCore::Kill(bool complete) {
     Finish(complete);
 }
 
+bool TweenCore::Rewind() {
+    if (!m_target.Alive() || nested || m_applying || !CanRewind()) return false;
+    m_time = 0;
+    m_play = 0;
+    m_begun = false;
+    m_active = true;
+    m_pendingKill = PendingKill::None;
+    return true;
+}
+
 void TweenCore::Lock() {
     if (m_locked) return;
     m_locked = true;

@@ -41,6 +41,10 @@ public:
     // Ends the tween; `complete` first puts it in its end state and calls onComplete. Called from its
     // own Apply (a setter, a sequence's callback), it takes effect once that Apply has returned.
     void Kill(bool complete);
+    // Plays it again from its start, whether running, finished or killed: the start state is read
+    // anew, the delay and loops count afresh. False (and nothing changes) for a tween whose target is
+    // gone, one driven by a sequence, one in its own Apply, or a sequence.
+    bool Rewind();
 
     // Fixes what may not change once it runs (a sequence's items); the first Goto or Kill does it too.
     void Lock();
@@ -57,6 +61,8 @@ protected:
     virtual void Apply(float share) = 0; // set the state for `share` of the way (0 start, 1 end)
     virtual void OnLock() {}             // the first Lock
     virtual void OnKilled() {}           // it has just ended, its end state set when completed
+    // False when its parts end with it for good (a sequence's items).
+    virtual bool CanRewind() const { return true; }
 
     long long Play() const { return m_play; } // which play (0 the first) the latest Apply was in
     void SetDuration(float seconds) { m_duration = std::max(seconds, 0.f); }

@@ -25,6 +25,13 @@ Tween TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     return handle;
 }
 
+Tween TweenManager::Restart(const std::shared_ptr<TweenCore>& tween) {
+    if (!tween || !tween->Rewind()) return {};
+    // A tween killed since the last pass is still listed: listing it twice would advance it twice.
+    if (std::find(m_tweens.begin(), m_tweens.end(), tween) == m_tweens.end()) m_tweens.push_back(tween);
+    return Tween(tween);
+}
+
 int TweenManager::Kill(const void* target, bool complete) {
     if (!target) return 0;
     int killed = 0;

@@ -22,6 +22,10 @@ public:
     static TweenManager& Of(World& world); // created on first use
 
     Tween Add(std::shared_ptr<TweenCore> tween);
+    // Plays a tween it ran again from its start (see TweenCore::Rewind), running it once more when
+    // it had dropped it; dead when the tween cannot play again. Allocates nothing once the list
+    // has held as many tweens.
+    Tween Restart(const std::shared_ptr<TweenCore>& tween);
     // Kills every active tween of `target` (none for a null target) that it runs; returns how many.
     int Kill(const void* target, bool complete);
     std::size_t ActiveCount() const; // the tweens it runs, sequences counting as one

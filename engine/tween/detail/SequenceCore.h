@@ -62,6 +62,7 @@ private:
     void Begin() override {} // each item reads its own start state when first reached
     void Apply(float share) override;
     void OnKilled() override;
+    bool CanRewind() const override { return false; } // its items were killed with it
     // Moves the playhead to `to` within the shown play, running the callbacks passed when `run`.
     // False when a call out ended the sequence.
     bool MoveTo(double to, bool run);
