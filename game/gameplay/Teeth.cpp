@@ -193,10 +193,13 @@ void Teeth::StopBlinking() {
 
 void Teeth::StartEngravePreviewBlinking() {
     if (!HaveEngraving()) return;
-    if (engine::Material* overlay = engravingMaterial())
-        engine::DOFloat(GetWorld(), *overlay, 0.6f, "_PreviewPower", 1)
-            .SetLoops(-1, engine::LoopType::Yoyo)
-            .SetEase(engine::Ease::InOutCubic);
+    engine::Material* overlay = engravingMaterial();
+    if (!overlay) return;
+    // A kept blink of another material (or of a destroyed one at the same address) cannot restart.
+    if (m_previewBlink.TargetKey() == overlay && m_previewBlink.Restart(GetWorld()).IsActive()) return;
+    m_previewBlink = engine::KeptTween(engine::DOFloat(GetWorld(), *overlay, 0.6f, "_PreviewPower", 1)
+                                           .SetLoops(-1, engine::LoopType::Yoyo)
+                                           .SetEase(engine::Ease::InOutCubic));
 }
 
 void Teeth::StopEngravePreviewBlinking() {

@@ -8,6 +8,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/tween/KeptTween.h"
 #include "game/gameplay/TeethMeshControler.h"
 
 #include <memory>
@@ -88,6 +89,8 @@ private:
     std::shared_ptr<engine::Texture2D> m_texture;     // 256 x 256 stain texture, material 0's main texture
     std::shared_ptr<engine::Texture2D> m_maskTexture; // own copy of the engraving mask
     engine::Ref<engine::Object> m_baseObject;         // target-shape shell (cutting)
+    // Restarted each time the finger leaves the tooth, so kept rather than started anew.
+    engine::KeptTween m_previewBlink;
     bool m_isReplaced = false;
     bool m_completed = false;
 };

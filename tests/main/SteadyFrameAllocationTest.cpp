@@ -1,6 +1,5 @@
 // Sixty frames of each activity in full swing, the bot's finger moving the tool: the engine, the game
-// and its content allocate nothing in them (engraving: but for the tween that a change of tooth
-// starts), so a frame never waits on the heap. What the bot
+// and its content allocate nothing in them, so a frame never waits on the heap. What the bot
 // allocates is counted and shown, not judged: it is not part of the game.
 #include "engine/input/Input.h"
 #include "game/app/ApplicationManager.h"
@@ -121,12 +120,7 @@ TEST_P(SteadyFrameAllocationTest, NothingAllocatesWhileTheToolMoves) {
               << PerFrame(sites.Count(CodeLayer::Main)) << "\n";
     EXPECT_EQ(sites.Count(CodeLayer::Engine), 0u) << sites.Describe(CodeLayer::Engine);
     EXPECT_EQ(sites.Count(CodeLayer::Content), 0u) << sites.Describe(CodeLayer::Content);
-    // Engraving still starts a tween (the preview blink of the tooth the finger leaves) at each
-    // change of tooth: a few allocations then, none in the frames between.
-    if (GetParam() == Activity::Engraving)
-        EXPECT_LE(PerFrame(sites.Count(CodeLayer::Game)), 0.1) << sites.Describe(CodeLayer::Game);
-    else
-        EXPECT_EQ(sites.Count(CodeLayer::Game), 0u) << sites.Describe(CodeLayer::Game);
+    EXPECT_EQ(sites.Count(CodeLayer::Game), 0u) << sites.Describe(CodeLayer::Game);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachActivity, SteadyFrameAllocationTest,
