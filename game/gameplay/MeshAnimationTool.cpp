@@ -14,7 +14,9 @@ MeshAnimationTool::MeshAnimationTool(const MeshAnimationTool& other)
     : Cloneable(other), controlPoints(other.controlPoints),
       m_mesh(other.m_mesh ? std::make_shared<engine::Mesh>(*other.m_mesh) : nullptr),
       m_originalMesh(other.m_originalMesh), m_lastOriginalMesh(other.m_lastOriginalMesh),
-      m_vertices(other.m_vertices) {}
+      m_vertices(other.m_vertices), m_refreshWhole(other.m_refreshWhole) {
+    m_moved.reserve(m_vertices.size());
+}
 
 void MeshAnimationTool::RemapReferences(const engine::CloneMap& map) {
     for (MeshControlPoint& point : controlPoints)
@@ -46,6 +48,8 @@ void MeshAnimationTool::Init() {
     m_mesh = std::make_shared<engine::Mesh>(*m_originalMesh);
     if (display) display->sharedMesh = m_mesh;
     m_vertices = m_mesh->vertices;
+    m_moved.reserve(m_vertices.size());
+    m_refreshWhole = true;
 
     std::vector<bool> listed(m_vertices.size(), false);
     for (std::size_t i = 0; i < m_vertices.size(); ++i) {
@@ -73,15 +77,30 @@ void MeshAnimationTool::OnLateUpdate() {
         Init();
     }
     if (!m_mesh) return;
+    m_moved.clear();
     for (const MeshControlPoint& point : controlPoints) {
         if (!point.refPosition) continue;
         const glm::vec3 position = point.refPosition->GetTransform().localPosition;
-        for (const std::int32_t index : point.vertexIndices)
-            if (index >= 0 && static_cast<std::size_t>(index) < m_vertices.size())
-                m_vertices[static_cast<std::size_t>(index)] = position;
+        for (const std::int32_t index : point.vertexIndices) {
+            if (index < 0 || static_cast<std::size_t>(index) >= m_vertices.size()) continue;
+            glm::vec3& staged = m_vertices[static_cast<std::size_t>(index)];
+            if (staged == position) continue;
+            staged = position;
+            m_moved.push_back(index);
+        }
     }
-    m_mesh->vertices = m_vertices;
-    m_mesh->RecalculateNormals();
+    if (m_refreshWhole || m_mesh->vertices.size() != m_vertices.size()) {
+        m_refreshWhole = false;
+        m_mesh->vertices = m_vertices;
+        m_mesh->RecalculateNormals();
+        m_mesh->RecalculateBounds();
+        return;
+    }
+    if (m_moved.empty()) return;
+    for (const std::int32_t index : m_moved)
+        m_mesh->vertices[static_cast<std::size_t>(index)] = m_vertices[static_cast<std::size_t>(index)];
+    // The partial recomputation gives the whole one's bits: the other normals are current.
+    m_mesh->RecalculateNormals(m_moved);
     m_mesh->RecalculateBounds();
 }
 

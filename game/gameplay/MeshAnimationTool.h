@@ -2,7 +2,9 @@
 // Animates a mesh through control-point objects: each distinct vertex position of the source mesh
 // gets a child object, and every frame the vertices at that position follow the child's local
 // position (animate the children to deform the mesh). Needs a MeshFilter on the same object, which
-// shows a live copy of the source mesh while the tool exists.
+// shows a live copy of the source mesh while the tool exists. The live mesh is the tool's own: it
+// is rewritten where control points moved (normals and bounds with it), and left alone in a frame
+// where none did.
 //
 // A copy (prefab instantiation) keeps its control points, re-pointed at the copied children, and
 // animates a copy of the live mesh of its own.
@@ -64,7 +66,9 @@ private:
     std::shared_ptr<engine::Mesh> m_mesh;
     std::shared_ptr<engine::Mesh> m_originalMesh;
     std::shared_ptr<engine::Mesh> m_lastOriginalMesh;
-    std::vector<glm::vec3> m_vertices;
+    std::vector<glm::vec3> m_vertices; // the control points' positions, staged
+    std::vector<std::int32_t> m_moved; // the vertices this frame moved, room kept
+    bool m_refreshWhole = false;       // the live mesh is new: every normal and the bounds are due
 };
 
 } // namespace Tandor::Tools

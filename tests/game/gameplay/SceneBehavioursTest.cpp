@@ -144,6 +144,26 @@ TEST_F(MeshAnimationToolTest, VerticesFollowTheirControlPointInTheSameFrame) {
     EXPECT_EQ(live.GetBounds().max, glm::max(goal, glm::vec3(2, 1.02f, 0)));
 }
 
+// A still frame leaves the live mesh (and the renderer's upload) alone; a moved point gets the very
+// normals a whole recomputation gives, here and on its neighbours.
+TEST_F(MeshAnimationToolTest, OnlyAMovedControlPointRewritesTheLiveMesh) {
+    const engine::Mesh& live = *tool->LiveMesh();
+    ASSERT_EQ(live.normals.size(), live.vertices.size()) << "a fresh live mesh is shown whole";
+    const unsigned still = live.Version();
+    w.Step(3);
+    EXPECT_EQ(live.Version(), still);
+
+    for (const glm::vec3 corner : {glm::vec3(1.5f, 2, -1), glm::vec3(0.5f, 0.25f, 3)}) {
+        PointAt(2).GetTransform().localPosition = corner;
+        w.Step();
+        EXPECT_NE(live.Version(), still);
+        engine::Mesh whole = live;
+        whole.RecalculateNormals();
+        EXPECT_EQ(live.normals, whole.normals);
+        EXPECT_EQ(live.vertices[5], corner);
+    }
+}
+
 TEST_F(MeshAnimationToolTest, ANewSourceRebuildsAndDestructionShowsTheSourceAgain) {
     engine::Object& flag = tool->GetObject();
     auto quad = std::make_shared<engine::Mesh>();
