@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -53,6 +54,8 @@ void AudioSource::MixInto(float* out, std::size_t frames, float gain) {
     const std::size_t count = clip ? clip->FrameCount() : 0;
     const double end = static_cast<double>(count);
     if (!Wrap(end)) return;
+    if (clip->SampleRate() == AudioSystem::kSampleRate && m_position == std::floor(m_position))
+        return MixAligned(*clip, out, frames, gain);
     const double step = static_cast<double>(clip->SampleRate()) / AudioSystem::kSampleRate;
     for (std::size_t f = 0; f < frames; ++f) {
         const auto frame = static_cast<std::size_t>(m_position);
@@ -66,6 +69,34 @@ void AudioSource::MixInto(float* out, std::size_t frames, float gain) {
         }
         m_position += step;
         if (!Wrap(end)) return;
+    }
+}
+
+// Runs up to the clip's end at a time, so that the loops inside are plain and vectorise.
+void AudioSource::MixAligned(const AudioClip& clip, float* out, std::size_t frames, float gain) {
+    static_assert(AudioSystem::kChannels == 2, "a mono clip fills left and right");
+    constexpr auto kOut = static_cast<std::size_t>(AudioSystem::kChannels);
+    const std::size_t count = clip.FrameCount();
+    const float* samples = clip.Samples().data();
+    const bool mono = clip.Channels() == 1;
+    std::size_t done = 0;
+    while (done < frames) {
+        const auto from = static_cast<std::size_t>(m_position);
+        const std::size_t run = std::min(frames - done, count - from);
+        float* to = out + done * kOut;
+        if (mono) {
+            for (std::size_t f = 0; f < run; ++f) {
+                const float value = gain * samples[from + f];
+                to[f * kOut] += value;
+                to[f * kOut + 1] += value;
+            }
+        } else {
+            for (std::size_t i = 0; i < run * kOut; ++i)
+                to[i] += gain * samples[from * kOut + i];
+        }
+        done += run;
+        m_position += static_cast<double>(run);
+        if (!Wrap(static_cast<double>(count))) return;
     }
 }
 

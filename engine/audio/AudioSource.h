@@ -44,6 +44,9 @@ private:
     friend class AudioSystem;
     // Adds the next `frames` frames, times `gain`, into interleaved stereo `out`, and advances.
     void MixInto(float* out, std::size_t frames, float gain);
+    // MixInto for a clip at the output's rate from a whole frame: the frames line up, nothing to
+    // interpolate.
+    void MixAligned(const AudioClip& clip, float* out, std::size_t frames, float gain);
     void Advance(std::size_t frames); // as MixInto, silently
     bool Wrap(double end);            // keeps the position before `end` (clip frames); false once stopped
 
