@@ -106,6 +106,7 @@ void ParticleSystem::MakeRoom() {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
+    if (m_particles.empty()) return; // most systems wait idle: spare them the transform's inverse
     const glm::vec3 gravity = definition.simulationSpace == SimulationSpace::World
                                   ? definition.gravity
                                   : glm::mat3(GetTransform().WorldToLocal()) * definition.gravity;
