@@ -38,6 +38,12 @@ float MeanProgression(const std::vector<Point>& points) {
     return sum / static_cast<float>(points.size());
 }
 
+template <class KnownMean>
+float Remembered(KnownMean& known, const std::vector<Point>& points) {
+    if (!known.known) known = {true, MeanProgression(points)};
+    return known.mean;
+}
+
 std::vector<float> Progressions(const std::vector<Point>& points) {
     std::vector<float> progressions;
     progressions.reserve(points.size());
@@ -280,11 +286,11 @@ std::vector<float> TeethMeshControler::GetCuttingProgression() const {
 }
 
 float TeethMeshControler::RepairingCompletion() const {
-    return MeanProgression(m_cavitySelectedPoints);
+    return Remembered(m_repairingCompletion, m_cavitySelectedPoints);
 }
 
 float TeethMeshControler::CuttingCompletion() const {
-    return MeanProgression(m_deformSelectedPoints);
+    return Remembered(m_cuttingCompletion, m_deformSelectedPoints);
 }
 
 void TeethMeshControler::ResetToOriginalPosition() {
@@ -311,6 +317,7 @@ std::vector<glm::vec2> TeethMeshControler::GetCavitiesUVs() const {
 }
 
 void TeethMeshControler::UpdateMesh() {
+    ForgetCompletions(); // every caller has just changed the points
     if (!m_mesh) return;
     WritePositions(m_vertices, m_cavitySelectedPoints, &Point::position);
     WritePositions(m_vertices, m_deformSelectedPoints, &Point::position);
@@ -322,6 +329,7 @@ void TeethMeshControler::UpdateMesh() {
 void TeethMeshControler::MovePoint(Point& point, glm::vec3 position) {
     if (position == point.position) return; // a point kept on its target moves nothing
     point.position = position;
+    ForgetCompletions();
     for (const std::int32_t index : point.vertexIndices)
         if (index >= 0 && static_cast<std::size_t>(index) < m_vertices.size()) {
             m_vertices[static_cast<std::size_t>(index)] = position;
@@ -347,6 +355,11 @@ void TeethMeshControler::ApplyMoves() {
     m_mesh->RecalculateNormals(m_movedVertices);
     m_mesh->RecalculateBounds();
     m_movedVertices.clear();
+}
+
+void TeethMeshControler::ForgetCompletions() {
+    m_repairingCompletion.known = false;
+    m_cuttingCompletion.known = false;
 }
 
 void TeethMeshControler::UpdateBaseMesh() {
@@ -375,6 +388,7 @@ void TeethMeshControler::Init() {
 }
 
 void TeethMeshControler::ResetPointsToMesh() {
+    ForgetCompletions();
     m_cavitySelectedPoints.clear();
     m_deformSelectedPoints.clear();
     m_unselectPoints.clear();
@@ -401,6 +415,7 @@ void TeethMeshControler::ResetSelectedPointsToMesh(Point& point) const {
 }
 
 void TeethMeshControler::RepairDirections() {
+    ForgetCompletions();
     for (Point& point : m_cavitySelectedPoints)
         point.ComputeDirection();
     for (Point& point : m_deformSelectedPoints)
@@ -426,6 +441,7 @@ void TeethMeshControler::ResetPosition() {
 }
 
 int TeethMeshControler::SelectPoints(const std::function<bool(const Point&)>& predicate, EditMode list) {
+    ForgetCompletions();
     return MoveMatching(m_unselectPoints, PointsOf(list), predicate);
 }
 

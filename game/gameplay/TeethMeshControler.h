@@ -109,6 +109,9 @@ private:
     void MovePoint(Point& point, glm::vec3 position); // the staged vertices follow; shown by ApplyMoves
     void PrepareMoves(); // room for the moves of the live mesh, so that moving allocates nothing
     void ApplyMoves(); // the moved vertices into the live mesh, their normals alone recomputed
+    // After any change of the points: every tooth asks for its completion every frame, and most
+    // frames move none of its points.
+    void ForgetCompletions();
 
     // A pass of the filling tool: the cavity points it reached are m_delayedPoints up to `end`
     // (from the previous pass's end), filled one step once `timer` runs out.
@@ -131,6 +134,13 @@ private:
     // Kept across frames, so that steady play allocates nothing for them.
     std::vector<DelayedFill> m_delayedFills;
     std::vector<std::size_t> m_delayedPoints;
+    // The completions as last computed, until ForgetCompletions; a copy computes its own.
+    struct KnownMean {
+        bool known = false;
+        float mean = 1;
+    };
+    mutable KnownMean m_repairingCompletion;
+    mutable KnownMean m_cuttingCompletion;
 };
 
 } // namespace Tandor
