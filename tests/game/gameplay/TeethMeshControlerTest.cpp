@@ -350,6 +350,61 @@ TEST_F(TeethMeshControlerTest, UnselectingPutsPointsBackOnTheSourceMesh) {
     EXPECT_EQ(tooth.cavitySelectedPoints().size(), 3u);
 }
 
+// The completions are remembered between changes of the points: after each kind of change, cavity
+// and deform alike, they are the mean of the progressions again.
+TEST_F(TeethMeshControlerTest, CompletionsFollowEveryChangeOfThePoints) {
+    const auto mean = [](const std::vector<float>& progressions) {
+        float sum = 0;
+        for (const float p : progressions)
+            sum += p;
+        return progressions.empty() ? 1.f : sum / static_cast<float>(progressions.size());
+    };
+    struct Change {
+        const char* name;
+        std::function<void(TeethMeshControler&, engine::Transform& bur)> apply;
+    };
+    const auto cut = [](TeethMeshControler& c, engine::Transform& bur) { c.Modify(bur, 0.5f); };
+    // In an order where each change moves a completion.
+    const Change changes[] = {
+        {"edited",
+         [](TeethMeshControler& c, engine::Transform&) {
+             c.EditPoints(EditMode::Deform, Offset({0, 0, 1}));
+         }},
+        {"cut", cut},
+        {"on target", [](TeethMeshControler& c, engine::Transform&) { c.ResetToOriginalPosition(); }},
+        {"start shape", [](TeethMeshControler& c, engine::Transform&) { c.ResetPosition(); }},
+        {"cut again", cut},
+        {"unselected",
+         [](TeethMeshControler& c, engine::Transform&) {
+             c.UnselectPoints(At({1, 0, 0}), EditMode::Deform);
+         }},
+        {"directions", [](TeethMeshControler& c, engine::Transform&) { c.RepairDirections(); }},
+        {"cut once more", cut},
+        {"selected",
+         [](TeethMeshControler& c, engine::Transform&) {
+             c.SelectPoints(At({1, 0, 0}), EditMode::Deform);
+         }},
+        {"rebuilt", [](TeethMeshControler& c, engine::Transform&) { c.Init(); }},
+    };
+    auto& prefab = w.world->CreatePrefab("tooth");
+    prefab.AddComponent<engine::MeshFilter>().sharedMesh = MakeSplitQuad();
+    auto& tooth = prefab.AddComponent<TeethMeshControler>();
+    tooth.Init();
+    tooth.SelectPoints(At({0, 1, 0}), EditMode::Cavity);
+    tooth.EditPoints(EditMode::Cavity, Offset({0, 0, -1}));
+    tooth.SelectPoints(Every(), EditMode::Deform);
+    tooth.editMode = EditMode::Deform;
+    for (const Change& change : changes) {
+        const float cutting = tooth.CuttingCompletion(); // remembered now
+        const float repairing = tooth.RepairingCompletion();
+        change.apply(tooth, tool);
+        EXPECT_EQ(tooth.CuttingCompletion(), mean(tooth.GetCuttingProgression())) << change.name;
+        EXPECT_EQ(tooth.RepairingCompletion(), mean(tooth.GetRepairingProgression())) << change.name;
+        EXPECT_TRUE(tooth.CuttingCompletion() != cutting || tooth.RepairingCompletion() != repairing)
+            << change.name << " changed nothing: a stale completion would pass unseen";
+    }
+}
+
 // Grouping is bucketed for speed; it must list exactly what comparing every pair lists, also for
 // clouds dense around the tolerance (chains, cube borders), far from the origin and non-finite.
 TEST_F(TeethMeshControlerTest, GroupingMatchesComparingEveryPair) {
