@@ -16,6 +16,19 @@ const Time& Component::GetTime() const {
     return GetWorld().GetTime();
 }
 
+void Component::OnFixedUpdate() {
+    HasNo(kFixedUpdate);
+}
+void Component::OnUpdate() {
+    HasNo(kUpdate);
+}
+void Component::OnLateUpdate() {
+    HasNo(kLateUpdate);
+}
+void Component::HasNo(Step step) {
+    GetWorld().m_dispatch[m_slot].lacks |= step;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;

@@ -11,10 +11,13 @@
 //   OnApplicationPause  the application goes to the background (true) or comes back (false)
 //   OnApplicationQuit   the application quits
 // The last two reach active, enabled components only.
+// Component's own OnFixedUpdate, OnUpdate and OnLateUpdate tell the world that the component has no
+// such step, and it is skipped from then on: an override never calls them.
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -57,9 +60,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    virtual void OnFixedUpdate();
+    virtual void OnUpdate();
+    virtual void OnLateUpdate();
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
@@ -67,6 +70,10 @@ protected:
 private:
     friend class Object;
     friend class World;
+
+    // The frame passes of the world, as bits of what a component lacks (see World::Dispatched).
+    enum Step : std::uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8 };
+    void HasNo(Step step);
 
     Object* m_object = nullptr;
     bool m_enabled = true;

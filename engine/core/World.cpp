@@ -24,8 +24,18 @@ template <class F>
 void World::ForEachLive(F&& step) {
     const std::size_t count = m_dispatch.size(); // components created during the pass wait for the next
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_dispatch[i];
+        Component* c = m_dispatch[i].component;
         if (c && c->m_live) step(*c);
+    }
+}
+
+template <class F>
+void World::ForEachTaking(std::uint8_t step, F&& call) {
+    const std::size_t count = m_dispatch.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_dispatch[i].lacks & step) continue;
+        Component* c = m_dispatch[i].component;
+        if (c && c->m_live) call(*c);
     }
 }
 
@@ -70,7 +80,7 @@ void World::RunFrame(float unscaledDelta, double realTime) {
     t.deltaTime = t.fixedDeltaTime;
     while (t.fixedDeltaTime > 0 && t.fixedTime + t.fixedDeltaTime <= target + 1e-7) {
         t.fixedTime += t.fixedDeltaTime;
-        ForEachLive([](Component& c) {
+        ForEachTaking(Component::kFixedUpdate, [](Component& c) {
             if (c.m_started) c.OnFixedUpdate();
         });
         RunSubsystems(&Subsystem::OnPhysicsStep);
@@ -82,17 +92,17 @@ void World::RunFrame(float unscaledDelta, double realTime) {
     t.smoothDeltaTime = t.frameCount == 1 ? scaled : t.smoothDeltaTime + (scaled - t.smoothDeltaTime) * 0.2f;
 
     RunSubsystems(&Subsystem::OnInput);
-    ForEachLive([](Component& c) {
-        if (c.m_started) return;
+    ForEachTaking(Component::kStart, [this](Component& c) {
         c.m_started = true;
+        m_dispatch[c.m_slot].lacks |= Component::kStart; // before OnStart, which may grow the list
         c.OnStart();
     });
-    ForEachLive([](Component& c) {
+    ForEachTaking(Component::kUpdate, [](Component& c) {
         if (c.m_started) c.OnUpdate();
     });
     RunSubsystems(&Subsystem::OnUpdate);
     m_coroutines.ResumeTimed();
-    ForEachLive([](Component& c) {
+    ForEachTaking(Component::kLateUpdate, [](Component& c) {
         if (c.m_started) c.OnLateUpdate();
     });
     RunSubsystems(&Subsystem::OnLateUpdate);
@@ -259,9 +269,9 @@ void World::FlushDestructions() {
             if (o) DestroyImmediate(*o);
     }
     if (!m_dispatchHoles) return;
-    std::erase(m_dispatch, nullptr);
+    std::erase_if(m_dispatch, [](const Dispatched& d) { return d.component == nullptr; });
     for (std::size_t i = 0; i < m_dispatch.size(); ++i)
-        m_dispatch[i]->m_slot = i;
+        m_dispatch[i].component->m_slot = i;
     m_dispatchHoles = false;
 }
 
@@ -292,7 +302,7 @@ void World::Deactivate(Object& object) {
 void World::Create(Component& component) {
     component.m_created = true;
     component.m_slot = m_dispatch.size();
-    m_dispatch.push_back(&component);
+    m_dispatch.push_back({&component});
     component.OnCreate();
 }
 
@@ -322,7 +332,7 @@ void World::RunDestroyHooks(Component& component) {
     if (!component.m_created) return;
     component.OnDestroy();
     m_coroutines.StopAllOf(&component);
-    m_dispatch[component.m_slot] = nullptr;
+    m_dispatch[component.m_slot].component = nullptr;
     m_dispatchHoles = true;
 }
 
@@ -342,8 +352,9 @@ void World::Quit() {
 }
 
 std::size_t World::LiveComponentCount() const {
-    return static_cast<std::size_t>(std::count_if(m_dispatch.begin(), m_dispatch.end(),
-                                                  [](const Component* c) { return c && c->m_live; }));
+    return static_cast<std::size_t>(
+        std::count_if(m_dispatch.begin(), m_dispatch.end(),
+                      [](const Dispatched& d) { return d.component && d.component->m_live; }));
 }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/detail/CoroutineScheduler.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -111,6 +112,9 @@ private:
     static void RemapTree(Object& copy, const class CloneMap& map);
     template <class F>
     void ForEachLive(F&& step);
+    // ForEachLive, leaving out the components that lack `step`.
+    template <class F>
+    void ForEachTaking(std::uint8_t step, F&& call);
     template <class F>
     void ForEachChildAsItWas(Object& object, F&& step); // each child it had, still alive
     void InsertSubsystem(std::unique_ptr<Subsystem> subsystem);
@@ -124,7 +128,13 @@ private:
     std::unique_ptr<Scene> m_persistentScene;
     std::unique_ptr<Scene> m_activeScene;
     std::string m_pendingScene;
-    std::vector<Component*> m_dispatch; // created components in creation order; null once gone
+    // A created component (null once gone) and the passes it lacks (Component::Step bits; kStart:
+    // started), so that the frame's passes skip it without reading it: most have few hooks.
+    struct Dispatched {
+        Component* component = nullptr;
+        std::uint8_t lacks = 0;
+    };
+    std::vector<Dispatched> m_dispatch; // in creation order
     bool m_dispatchHoles = false;
     std::vector<Ref<Object>> m_objectsToDestroy;
     std::vector<Ref<Component>> m_componentsToDestroy;

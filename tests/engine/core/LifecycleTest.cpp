@@ -180,6 +180,35 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_THAT(g_calls, ElementsAre("late.create", "late.enable", "late.start", "late.update", "late.late"));
 }
 
+// The world learns which steps a component lacks and skips them; what it learns stays with the
+// component when the destroyed ones before it leave the list.
+TEST_F(LifecycleTest, StepsAComponentLacksAreSkippedWithoutTouchingTheOthers) {
+    struct LateOnly : engine::Component {
+        std::string name;
+        explicit LateOnly(std::string n) : name(std::move(n)) {}
+        void OnLateUpdate() override { g_calls.push_back(name + ".late"); }
+    };
+    struct AndUpdate : LateOnly { // has the step its base lacks
+        using LateOnly::LateOnly;
+        void OnUpdate() override { g_calls.push_back(name + ".update"); }
+    };
+    engine::Object& idle = w.Create("idle");
+    auto& nothing = idle.AddComponent<engine::Component>();
+    w.Create("a").AddComponent<LateOnly>("a");
+    auto& b = w.Create("b").AddComponent<AndUpdate>("b");
+    w.Step(2);
+    EXPECT_THAT(g_calls, ElementsAre("b.update", "a.late", "b.late", "b.update", "a.late", "b.late"));
+
+    w.world->Destroy(nothing);
+    w.Step(); // the list closes up at the end of the frame
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    w.Create("c").AddComponent<AndUpdate>("c");
+    g_calls.clear();
+    w.Step();
+    EXPECT_THAT(g_calls, ElementsAre("b.update", "c.update", "a.late", "b.late", "c.late"));
+}
+
 TEST_F(LifecycleTest, ReparentingUnderAHiddenParentDisables) {
     auto& hiddenParent = w.Create("hidden");
     hiddenParent.SetActive(false);
