@@ -19,8 +19,8 @@ bool SameLife(const std::weak_ptr<const void>& a, const std::weak_ptr<const void
 constexpr GLenum kWorkUnit = GL_TEXTURE0 + 7;
 constexpr long long kFramesStillForMipmaps = 8; // a painted texture gets its mipmaps back after this
 
-std::size_t ByteSize(const Texture2D& texture) {
-    return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
+std::size_t ByteSize(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
 } // namespace
@@ -58,18 +58,26 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture) {
 
 unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats& stats) {
     if (entry.filled && entry.version == texture.Version()) return entry.texture;
+    // A texture drawn into holds what was drawn, not its CPU pixels, outside any changed rectangle.
+    const TexelRect changed = entry.filled && !entry.framebuffer ? texture.ChangedSince(entry.version)
+                                                                 : TexelRect{0, 0, entry.width, entry.height};
+    entry.version = texture.Version();
+    if (changed.Empty()) return entry.texture;
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.Pixels().data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, entry.width);
+    const std::size_t first = static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(entry.width) +
+                              static_cast<std::size_t>(changed.x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texture.Pixels().data() + first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a small object's texture covers few pixels.
     if (!entry.framebuffer) UpdateMipmaps(entry, texture, entry.filled && m_frame - entry.lastUpload <= 1);
     entry.lastUpload = m_frame;
     entry.filled = true;
-    entry.version = texture.Version();
-    stats.textureUploadBytes += ByteSize(texture);
+    stats.textureUploadBytes += ByteSize(changed.width, changed.height);
     return entry.texture;
 }
 
@@ -145,7 +153,7 @@ void GpuTextures::ReadBack(const std::shared_ptr<Texture2D>& texture, RenderStat
     glReadPixels(0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE, texture->Pixels().data());
     texture->Apply();
     entry.version = texture->Version();
-    stats.readBackBytes += ByteSize(*texture);
+    stats.readBackBytes += ByteSize(entry.width, entry.height);
 }
 
 void GpuTextures::Sweep() {

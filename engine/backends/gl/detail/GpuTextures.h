@@ -1,13 +1,14 @@
 #pragma once
 // The GPU copies of textures. A texture is uploaded when first drawn and again only when its
-// Version() moved on (Texture2D::Apply), whole; a texture cameras draw into gets a framebuffer
-// whose colour is that same GPU copy, so drawing with it later needs no upload. Copies of textures
-// that no longer exist are freed by Sweep(), told by each texture's life token, so a texture known
-// only by address (the UI draw list's) keeps its copy while it is hidden and a later texture at the
-// same address gets one of its own. Needs the GL context current. A texture that changes frame
-// after frame (one being painted) is drawn from its full-size level alone while it changes; its
-// smaller levels are rebuilt once it has been still for a few frames, since rebuilding them costs
-// more than the upload itself. The smaller levels are built on the CPU.
+// Version() moved on (Texture2D::Apply), then only the texels changed since (ChangedSince); a
+// texture cameras draw into gets a framebuffer whose colour is that same GPU copy, so drawing with
+// it later needs no upload (and a later upload of it is whole). Copies of textures that no longer
+// exist are freed by Sweep(), told by each texture's life token, so a texture known only by address
+// (the UI draw list's) keeps its copy while it is hidden and a later texture at the same address
+// gets one of its own. Needs the GL context current. A texture that changes frame after frame (one
+// being painted) is drawn from its full-size level alone while it changes; its smaller levels are
+// rebuilt once it has been still for a few frames, since rebuilding them costs more than the upload
+// itself. The smaller levels are built on the CPU.
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"
