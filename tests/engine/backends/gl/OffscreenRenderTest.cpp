@@ -313,28 +313,45 @@ TEST_P(OffscreenRenderTest, APaintedRectangleUploadsItsTexelsAloneAndTheCopyMatc
         EXPECT_EQ(Stats().textureUploadBytes, c.texels * 4) << c.name;
         expectScreenIsTheTexture(c.name);
     }
-    // Seen at a quarter of its size once still: each pixel is the mean of the 4 x 4 texels under it,
-    // painted ones included, from the rebuilt smaller levels (the full-size level would give the
-    // mean of the middle 2 x 2 alone).
+    // Seen at a quarter of its size: each pixel is the mean of the 4 x 4 texels under it, painted
+    // ones included, from the smaller levels (the full-size level would give the mean of the middle
+    // 2 x 2 alone): rebuilt once the texture is still, and over the dab alone for a lone dab.
     square.GetTransform().localScale = glm::vec3(0.25f);
+    auto expectMinifiedFromTheTexture = [&](const std::string& when) {
+        const engine::Texture2D& screen = backend->GetRenderer().ReadScreen();
+        int wrong = 0;
+        constexpr int kShown = kSize / 4;
+        for (int y = 0; y < kShown; ++y)
+            for (int x = 0; x < kShown; ++x) {
+                int sum[3] = {};
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx) {
+                        const Color32 texel = texture->GetPixel(4 * x + dx, 4 * y + dy);
+                        sum[0] += texel.r, sum[1] += texel.g, sum[2] += texel.b;
+                    }
+                const Color32 mean(static_cast<std::uint8_t>(sum[0] / 16),
+                                   static_cast<std::uint8_t>(sum[1] / 16),
+                                   static_cast<std::uint8_t>(sum[2] / 16));
+                if (!Near(screen.GetPixel((kSize - kShown) / 2 + x, (kSize - kShown) / 2 + y), mean, 3))
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << when;
+    };
     for (int frame = 0; frame < 10; ++frame)
         backend->RunFrame();
-    const engine::Texture2D& screen = backend->GetRenderer().ReadScreen();
-    int wrong = 0;
-    constexpr int kShown = kSize / 4;
-    for (int y = 0; y < kShown; ++y)
-        for (int x = 0; x < kShown; ++x) {
-            int sum[3] = {};
-            for (int dy = 0; dy < 4; ++dy)
-                for (int dx = 0; dx < 4; ++dx) {
-                    const Color32 texel = texture->GetPixel(4 * x + dx, 4 * y + dy);
-                    sum[0] += texel.r, sum[1] += texel.g, sum[2] += texel.b;
-                }
-            const Color32 mean(static_cast<std::uint8_t>(sum[0] / 16), static_cast<std::uint8_t>(sum[1] / 16),
-                               static_cast<std::uint8_t>(sum[2] / 16));
-            if (!Near(screen.GetPixel((kSize - kShown) / 2 + x, (kSize - kShown) / 2 + y), mean, 3)) ++wrong;
-        }
-    EXPECT_EQ(wrong, 0) << "minified from mipmaps that hold the painted texels";
+    expectMinifiedFromTheTexture("still again");
+    for (const engine::TexelRect dab : {engine::TexelRect{13, 22, 6, 5}, engine::TexelRect{58, -2, 9, 7},
+                                        engine::TexelRect{29, 30, 3, 9}}) {
+        for (int y = dab.y; y < dab.y + dab.height; ++y)
+            for (int x = dab.x; x < dab.x + dab.width; ++x)
+                texture->SetPixel(
+                    x, y, Color32(static_cast<std::uint8_t>(y * 5), 250, static_cast<std::uint8_t>(x * 2)));
+        texture->Apply(dab);
+        backend->RunFrame();
+        expectMinifiedFromTheTexture("a lone dab at " + std::to_string(dab.x) + ", " + std::to_string(dab.y));
+        for (int frame = 0; frame < 3; ++frame)
+            backend->RunFrame();
+    }
 }
 
 // A one-texel checkerboard seen seven times smaller is grey through its mipmaps and speckled
