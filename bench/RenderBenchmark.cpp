@@ -89,7 +89,7 @@ struct GameScene : Offscreen {
         for (int y = cy - kPaintRadius; y <= cy + kPaintRadius; ++y)
             for (int x = cx - kPaintRadius; x <= cx + kPaintRadius; ++x)
                 texture.SetPixel(x, y, engine::Color32(255, 255, 255));
-        texture.Apply();
+        texture.Apply({cx - kPaintRadius, cy - kPaintRadius, 2 * kPaintRadius + 1, 2 * kPaintRadius + 1});
     }
 };
 

@@ -52,4 +52,18 @@ void Texture2D::CopyPixelsFrom(const Texture2D& source) {
     m_pixels = source.m_pixels;
 }
 
+void Texture2D::Apply(const TexelRect& changed) {
+    ++m_version;
+    m_changes[m_version % m_changes.size()] = changed.Clipped(m_width, m_height);
+}
+
+TexelRect Texture2D::ChangedSince(unsigned version) const {
+    const unsigned applies = m_version - version;
+    if (applies > m_changes.size()) return {0, 0, m_width, m_height};
+    TexelRect changed;
+    for (unsigned v = version + 1; v != m_version + 1; ++v)
+        changed = changed.Union(m_changes[v % m_changes.size()]);
+    return changed.Clipped(m_width, m_height);
+}
+
 } // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 // A CPU-side RGBA texture, read and written per pixel. Pixel (x, y) is at index y * Width() + x.
 // Pixel writes stay on the CPU until Apply(): the renderer uploads a texture again only when its
-// Version() moved on.
+// Version() moved on, and then only the texels changed since the version it holds where the
+// applies said which (a painted texture changes in a few small rectangles a frame).
 
 #include "engine/graphics/Color.h"
+#include "engine/graphics/TexelRect.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -43,8 +46,12 @@ public:
     const std::vector<Color32>& Pixels() const { return m_pixels; }
 
     // Marks the pixels as final for this frame: the renderer uploads them.
-    void Apply() { ++m_version; }
+    void Apply() { Apply({0, 0, m_width, m_height}); }
+    // The same, where no pixel outside `changed` was written since the last apply.
+    void Apply(const TexelRect& changed);
     unsigned Version() const { return m_version; } // counts Apply() calls
+    // The texels written between `version` and now (the whole texture when too long ago to tell).
+    TexelRect ChangedSince(unsigned version) const;
     // Expires with this texture: lets a holder known only its address tell it from a later texture
     // at the same address. A copy has a life of its own; an assignment keeps the target's.
     std::weak_ptr<const void> LifeToken() const { return m_life.token; }
@@ -56,6 +63,7 @@ private:
     int m_height;
     std::vector<Color32> m_pixels;
     unsigned m_version = 0;
+    std::array<TexelRect, 4> m_changes; // of the latest applies, by version modulo their count
 
     struct Life {
         std::shared_ptr<char> token = std::make_shared<char>();

@@ -46,19 +46,23 @@ void TexturePainter::Commit(const Mark* painted) {
         // the marks' rectangles change, unless the open texture is new or was changed by someone else.
         const bool inStep = open == m_syncedTexture.lock() && open->Version() == m_syncedVersion &&
                             canvasTexture->Version() == m_canvasVersion;
-        for (std::size_t i = 0; i < container.ChildCount(); ++i) {
-            auto* sprite = container.Child(i).GetComponent<engine::SpriteRenderer>();
-            if (!sprite) continue;
-            const PixelRect changed = Composite(MarkOf(*sprite), *open);
-            if (inStep) CopyRect(*open, *canvasTexture, changed);
+        engine::TexelRect changed; // the renderer uploads just this
+        const auto composite = [&](const Mark& mark) {
+            const PixelRect rect = Composite(mark, *open);
+            if (inStep) CopyRect(*open, *canvasTexture, rect);
+            changed = changed.Union({rect.x0, rect.y0, rect.x1 - rect.x0 + 1, rect.y1 - rect.y0 + 1});
+        };
+        for (std::size_t i = 0; i < container.ChildCount(); ++i)
+            if (auto* sprite = container.Child(i).GetComponent<engine::SpriteRenderer>())
+                composite(MarkOf(*sprite));
+        if (painted) composite(*painted);
+        open->Apply(changed);
+        if (inStep) {
+            canvasTexture->Apply(changed);
+        } else {
+            canvasTexture->CopyPixelsFrom(*open);
+            canvasTexture->Apply();
         }
-        if (painted) {
-            const PixelRect changed = Composite(*painted, *open);
-            if (inStep) CopyRect(*open, *canvasTexture, changed);
-        }
-        if (!inStep) canvasTexture->CopyPixelsFrom(*open);
-        open->Apply();
-        canvasTexture->Apply();
         m_syncedTexture = open;
         m_syncedVersion = open->Version();
         m_canvasVersion = canvasTexture->Version();

@@ -65,7 +65,7 @@ AtlasGlyph FontAtlas::Pack(int glyphIndex) {
             page.SetPixel(m_cursor.x + x, y, Color32(255, 255, 255, coverage));
         }
     }
-    page.Apply();
+    page.Apply({m_cursor.x, m_cursor.y, bitmap.width, bitmap.height}); // the renderer uploads just the glyph
     const glm::vec2 side(static_cast<float>(m_pageSide));
     const glm::vec2 size(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));
     glyph.page = &page;

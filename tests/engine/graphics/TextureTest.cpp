@@ -1,4 +1,4 @@
-// CPU pixels of textures: bulk writes, copies and the upload counter.
+// CPU pixels of textures: bulk writes, copies, the upload counter and the texels changed between uploads.
 #include "engine/core/Log.h"
 #include "engine/graphics/RenderTexture.h"
 #include "support/engine/ExpectedLogErrors.h"
@@ -76,6 +76,43 @@ TEST_F(TextureTest, CopyOwnsItsPixelsAndApplyCountsUploads) {
     copy.Apply();
     EXPECT_EQ(copy.Version(), before + 2);
     EXPECT_EQ(original.Version(), before);
+}
+
+// The rectangles applied after a version, joined and clipped; the whole texture where an apply did
+// not say, or the version is older than the texture remembers.
+TEST_F(TextureTest, ChangedSinceJoinsTheRectanglesAppliedAfterAVersion) {
+    using Rect = engine::TexelRect;
+    const Rect whole{0, 0, 16, 8};
+    struct Case {
+        const char* name;
+        std::vector<Rect> applied; // a width of -1: a plain Apply()
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"nothing applied", {}, {}},
+        {"one rectangle", {{2, 3, 4, 2}}, {2, 3, 4, 2}},
+        {"two join into their bounding box", {{1, 1, 2, 2}, {10, 5, 3, 1}}, {1, 1, 12, 5}},
+        {"an empty apply adds nothing", {{4, 4, 2, 2}, {0, 0, 0, 0}}, {4, 4, 2, 2}},
+        {"clipped at the far corner", {{14, 6, 5, 5}}, {14, 6, 2, 2}},
+        {"clipped at the near corner", {{-3, -2, 5, 4}}, {0, 0, 2, 2}},
+        {"a plain apply is the whole texture", {{1, 1, 1, 1}, {0, 0, -1, 0}}, whole},
+        {"four back are remembered", {{0, 0, 1, 1}, {1, 0, 1, 1}, {2, 0, 1, 1}, {3, 0, 1, 1}}, {0, 0, 4, 1}},
+        {"five back are not", {{0, 0, 1, 1}, {1, 0, 1, 1}, {2, 0, 1, 1}, {3, 0, 1, 1}, {4, 0, 1, 1}}, whole},
+    };
+    for (const Case& c : cases) {
+        engine::Texture2D texture(whole.width, whole.height);
+        texture.Apply();
+        const unsigned uploaded = texture.Version();
+        for (const Rect& rect : c.applied)
+            if (rect.width < 0)
+                texture.Apply();
+            else
+                texture.Apply(rect);
+        const Rect changed = texture.ChangedSince(uploaded);
+        EXPECT_EQ(texture.Version(), uploaded + c.applied.size()) << c.name;
+        EXPECT_EQ(changed.Empty() ? Rect{} : changed, c.expected) << c.name;
+        EXPECT_TRUE(texture.ChangedSince(texture.Version()).Empty()) << c.name << ": nothing since now";
+    }
 }
 
 TEST_F(TextureTest, RenderTextureIsATextureWithCpuPixels) {

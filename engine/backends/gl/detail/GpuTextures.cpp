@@ -19,8 +19,8 @@ bool SameLife(const std::weak_ptr<const void>& a, const std::weak_ptr<const void
 constexpr GLenum kWorkUnit = GL_TEXTURE0 + 7;
 constexpr long long kFramesStillForMipmaps = 8; // a painted texture gets its mipmaps back after this
 
-std::size_t ByteSize(const Texture2D& texture) {
-    return static_cast<std::size_t>(texture.Width()) * static_cast<std::size_t>(texture.Height()) * 4;
+std::size_t ByteSize(int width, int height) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
 
 } // namespace
@@ -58,37 +58,66 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture) {
 
 unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats& stats) {
     if (entry.filled && entry.version == texture.Version()) return entry.texture;
+    // A texture drawn into holds what was drawn, not its CPU pixels, outside any changed rectangle.
+    const TexelRect changed = entry.filled && !entry.framebuffer ? texture.ChangedSince(entry.version)
+                                                                 : TexelRect{0, 0, entry.width, entry.height};
+    entry.version = texture.Version();
+    if (changed.Empty()) return entry.texture;
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.Pixels().data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, entry.width);
+    const std::size_t first = static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(entry.width) +
+                              static_cast<std::size_t>(changed.x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, texture.Pixels().data() + first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a small object's texture covers few pixels.
-    if (!entry.framebuffer) UpdateMipmaps(entry, texture, entry.filled && m_frame - entry.lastUpload <= 1);
+    if (!entry.framebuffer)
+        UpdateMipmaps(entry, texture, entry.filled && m_frame - entry.lastUpload <= 1, changed);
     entry.lastUpload = m_frame;
     entry.filled = true;
-    entry.version = texture.Version();
-    stats.textureUploadBytes += ByteSize(texture);
+    stats.textureUploadBytes += ByteSize(changed.width, changed.height);
     return entry.texture;
 }
 
 // Expects the entry's texture bound on the work unit.
-void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool changing) {
+void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool changing, TexelRect changed) {
     if (changing) {
         if (!entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         entry.mipmapsStale = true;
         return;
     }
+    const TexelRect whole{0, 0, entry.width, entry.height};
+    // A texture changed in part after its first upload (a font page gaining a glyph) keeps its
+    // smaller levels from then on, so that a later change rebuilds only the texels above it.
+    const bool keep = !entry.levels.empty() || changed != whole;
+    if (entry.levels.empty() || entry.mipmapsStale) changed = whole;
     const Color32* level = texture.Pixels().data();
     int width = entry.width, height = entry.height;
-    for (int index = 1; width > 1 || height > 1; ++index) {
-        std::vector<Color32>& next = m_levels[index % 2];
-        NextMipLevel(level, width, height, next);
+    for (std::size_t index = 1; width > 1 || height > 1; ++index) {
+        if (keep && entry.levels.size() < index) entry.levels.emplace_back();
+        std::vector<Color32>& next = keep ? entry.levels[index - 1] : m_levels[index % 2];
+        const GLint mip = static_cast<GLint>(index);
+        if (changed == TexelRect{0, 0, width, height}) {
+            NextMipLevel(level, width, height, next);
+            changed = {0, 0, std::max(1, width / 2), std::max(1, height / 2)};
+            glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, changed.width, changed.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, next.data());
+        } else {
+            changed = UpdateNextMipLevel(level, width, height, changed, next);
+            const int nextWidth = std::max(1, width / 2);
+            const std::size_t first =
+                static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(nextWidth) +
+                static_cast<std::size_t>(changed.x);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, nextWidth);
+            glTexSubImage2D(GL_TEXTURE_2D, mip, changed.x, changed.y, changed.width, changed.height, GL_RGBA,
+                            GL_UNSIGNED_BYTE, next.data() + first);
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        }
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     next.data());
         level = next.data();
     }
     if (entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
@@ -145,7 +174,7 @@ void GpuTextures::ReadBack(const std::shared_ptr<Texture2D>& texture, RenderStat
     glReadPixels(0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE, texture->Pixels().data());
     texture->Apply();
     entry.version = texture->Version();
-    stats.readBackBytes += ByteSize(*texture);
+    stats.readBackBytes += ByteSize(entry.width, entry.height);
 }
 
 void GpuTextures::Sweep() {
@@ -160,7 +189,7 @@ void GpuTextures::Sweep() {
         if (entry.mipmapsStale && m_frame - entry.lastUpload >= kFramesStillForMipmaps) {
             glActiveTexture(kWorkUnit);
             glBindTexture(GL_TEXTURE_2D, entry.texture);
-            UpdateMipmaps(it->second, *it->first, false);
+            UpdateMipmaps(it->second, *it->first, false, {0, 0, entry.width, entry.height});
         }
         ++it;
     }

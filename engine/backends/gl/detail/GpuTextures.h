@@ -1,13 +1,15 @@
 #pragma once
 // The GPU copies of textures. A texture is uploaded when first drawn and again only when its
-// Version() moved on (Texture2D::Apply), whole; a texture cameras draw into gets a framebuffer
-// whose colour is that same GPU copy, so drawing with it later needs no upload. Copies of textures
-// that no longer exist are freed by Sweep(), told by each texture's life token, so a texture known
-// only by address (the UI draw list's) keeps its copy while it is hidden and a later texture at the
-// same address gets one of its own. Needs the GL context current. A texture that changes frame
-// after frame (one being painted) is drawn from its full-size level alone while it changes; its
-// smaller levels are rebuilt once it has been still for a few frames, since rebuilding them costs
-// more than the upload itself. The smaller levels are built on the CPU.
+// Version() moved on (Texture2D::Apply), then only the texels changed since (ChangedSince); a
+// texture cameras draw into gets a framebuffer whose colour is that same GPU copy, so drawing with
+// it later needs no upload (and a later upload of it is whole). Copies of textures that no longer
+// exist are freed by Sweep(), told by each texture's life token, so a texture known only by address
+// (the UI draw list's) keeps its copy while it is hidden and a later texture at the same address
+// gets one of its own. Needs the GL context current. A texture that changes frame after frame (one
+// being painted) is drawn from its full-size level alone while it changes; its smaller levels are
+// rebuilt once it has been still for a few frames, since rebuilding them costs more than the upload
+// itself. The smaller levels are built on the CPU; a texture changed in part after its first upload
+// keeps them there, so that a later change rebuilds only the texels above it.
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"
@@ -52,14 +54,17 @@ private:
         unsigned version = 0;
         bool filled = false; // the GPU copy holds pixels (uploaded or drawn)
         long long lastUpload = -1;
-        bool mipmapsStale = false; // drawn from level 0 alone until they are rebuilt
+        bool mipmapsStale = false;                // drawn from level 0 alone until they are rebuilt
+        std::vector<std::vector<Color32>> levels; // 1 and smaller, kept once changed in part
     };
 
     // The entry of `texture`, with GL storage of its current size; a new one when the entry held an
     // earlier texture at the same address.
     Entry& Prepare(const Texture2D& texture);
     unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);
-    void UpdateMipmaps(Entry& entry, const Texture2D& texture, bool changing);
+    // Rebuilds the smaller levels above `changed` (texels of level 0), or marks them stale while the
+    // texture is `changing`.
+    void UpdateMipmaps(Entry& entry, const Texture2D& texture, bool changing, TexelRect changed);
     static void Free(Entry& entry);
 
     std::unordered_map<const Texture2D*, Entry> m_entries;

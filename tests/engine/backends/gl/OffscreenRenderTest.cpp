@@ -21,6 +21,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -85,6 +86,11 @@ void ExpectNear(Color32 actual, Color32 expected, int tolerance, const std::stri
     EXPECT_NEAR(actual.r, expected.r, tolerance) << where;
     EXPECT_NEAR(actual.g, expected.g, tolerance) << where;
     EXPECT_NEAR(actual.b, expected.b, tolerance) << where;
+}
+
+bool Near(Color32 a, Color32 b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 class OffscreenRenderTest : public testing::TestWithParam<bool> {
@@ -257,6 +263,95 @@ TEST_P(OffscreenRenderTest, ATextureIsUploadedOnlyWhenApplied) {
     EXPECT_EQ(Stats().textureUploadBytes, bytes) << "exactly the changed texture, once";
     Centre();
     EXPECT_EQ(Stats().textureUploadBytes, 0u);
+}
+
+// Painted rectangles send just their texels, and the GPU copy then equals the CPU pixels everywhere:
+// inside the rectangle, at its edges, and where it runs over the texture's border; so do its
+// mipmaps once it is still. The texture fills the screen texel for texel, so each screen pixel
+// shows one texel.
+TEST_P(OffscreenRenderTest, APaintedRectangleUploadsItsTexelsAloneAndTheCopyMatchesThePixels) {
+    AddCamera();
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            texture->SetPixel(
+                x, y, Color32(static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 90));
+    texture->Apply();
+    auto unlit = std::make_shared<engine::Material>("Unlit");
+    unlit->mainTexture(texture);
+    engine::Object& square = AddMesh("Painted", Square(2.f), unlit);
+    auto expectScreenIsTheTexture = [&](const std::string& when) {
+        const engine::Texture2D& screen = backend->GetRenderer().ReadScreen();
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (!Near(screen.GetPixel(x, y), texture->GetPixel(x, y), 1)) ++wrong;
+        EXPECT_EQ(wrong, 0) << when;
+    };
+    backend->RunFrame();
+    expectScreenIsTheTexture("first upload");
+
+    struct Case {
+        const char* name;
+        engine::TexelRect painted;
+        std::size_t texels; // inside the texture
+    };
+    const Case cases[] = {
+        {"a dab in the middle", {20, 30, 7, 5}, 35},
+        {"a single texel", {40, 9, 1, 1}, 1},
+        {"over the left and bottom border", {-3, -2, 6, 5}, 9},
+        {"over the right and top border", {60, 61, 8, 8}, 12},
+        {"a full row", {0, 33, kSize, 1}, kSize},
+    };
+    for (const Case& c : cases) {
+        for (int y = c.painted.y; y < c.painted.y + c.painted.height; ++y)
+            for (int x = c.painted.x; x < c.painted.x + c.painted.width; ++x)
+                texture->SetPixel(
+                    x, y, Color32(255, static_cast<std::uint8_t>(x * 3), static_cast<std::uint8_t>(y * 3)));
+        texture->Apply(c.painted);
+        backend->RunFrame();
+        EXPECT_EQ(Stats().textureUploadBytes, c.texels * 4) << c.name;
+        expectScreenIsTheTexture(c.name);
+    }
+    // Seen at a quarter of its size: each pixel is the mean of the 4 x 4 texels under it, painted
+    // ones included, from the smaller levels (the full-size level would give the mean of the middle
+    // 2 x 2 alone): rebuilt once the texture is still, and over the dab alone for a lone dab.
+    square.GetTransform().localScale = glm::vec3(0.25f);
+    auto expectMinifiedFromTheTexture = [&](const std::string& when) {
+        const engine::Texture2D& screen = backend->GetRenderer().ReadScreen();
+        int wrong = 0;
+        constexpr int kShown = kSize / 4;
+        for (int y = 0; y < kShown; ++y)
+            for (int x = 0; x < kShown; ++x) {
+                int sum[3] = {};
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx) {
+                        const Color32 texel = texture->GetPixel(4 * x + dx, 4 * y + dy);
+                        sum[0] += texel.r, sum[1] += texel.g, sum[2] += texel.b;
+                    }
+                const Color32 mean(static_cast<std::uint8_t>(sum[0] / 16),
+                                   static_cast<std::uint8_t>(sum[1] / 16),
+                                   static_cast<std::uint8_t>(sum[2] / 16));
+                if (!Near(screen.GetPixel((kSize - kShown) / 2 + x, (kSize - kShown) / 2 + y), mean, 3))
+                    ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << when;
+    };
+    for (int frame = 0; frame < 10; ++frame)
+        backend->RunFrame();
+    expectMinifiedFromTheTexture("still again");
+    for (const engine::TexelRect dab : {engine::TexelRect{13, 22, 6, 5}, engine::TexelRect{58, -2, 9, 7},
+                                        engine::TexelRect{29, 30, 3, 9}}) {
+        for (int y = dab.y; y < dab.y + dab.height; ++y)
+            for (int x = dab.x; x < dab.x + dab.width; ++x)
+                texture->SetPixel(
+                    x, y, Color32(static_cast<std::uint8_t>(y * 5), 250, static_cast<std::uint8_t>(x * 2)));
+        texture->Apply(dab);
+        backend->RunFrame();
+        expectMinifiedFromTheTexture("a lone dab at " + std::to_string(dab.x) + ", " + std::to_string(dab.y));
+        for (int frame = 0; frame < 3; ++frame)
+            backend->RunFrame();
+    }
 }
 
 // A one-texel checkerboard seen seven times smaller is grey through its mipmaps and speckled
