@@ -81,28 +81,45 @@ test('the main menu fills a portrait phone screen at its pixel ratio and is draw
   await context.close();
 });
 
-test('a finger starts a level and a touch drag works the tool until it lifts', async () => {
+test('a finger starts a level and a touch drag steers the tool over the teeth until it lifts', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
   const menu = await open(page);
   const start = await buttonAt(page, menu, 'Start');
   await page.touchscreen.tap(start.x, start.y);
-  await until(page, 'state.gameState === "Game" && state.activity === "Cleaning" && state.tool');
+  const before = await until(page, 'state.gameState === "Game" && state.activity === "Cleaning" && state.tool');
+  const progressOf = state => state.progress ?? 0;
   const box = await page.locator('#canvas').boundingBox();
-  const point = (x, y) => [{ x: box.x + x * box.width, y: box.y + y * box.height }];
   const cdp = await context.newCDPSession(page);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x: box.x + x * box.width, y: box.y + y * box.height }],
+  });
+  // Each move waits for a frame that saw it, so the tool follows the finger however slowly the
+  // software renderer draws; rows across the teeth, left to right and back, until the cleaning shows.
+  let state = before;
   const toolStates = new Set();
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0.3, 0.45) });
-  // Slowly, so that the tool follows for frames even on a slow software renderer.
-  for (let step = 0; step <= 100; ++step) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(0.3 + 0.4 * step / 100, 0.45) });
-    toolStates.add((await page.evaluate(() => dentistState())).tool.state);
-    await page.waitForTimeout(30);
+  const moveTo = async (x, y) => {
+    await touch('touchMove', x, y);
+    state = await until(page, `state.frame > ${state.frame}`);
+    toolStates.add(state.tool.state);
+  };
+  await touch('touchStart', 0.5, 0.6);
+  await moveTo(0.5, 0.5);
+  const rows = [0.5, 0.47, 0.53, 0.485, 0.515];
+  for (let sweep = 0; sweep < 4 * rows.length && progressOf(state) <= progressOf(before); ++sweep) {
+    const y = rows[sweep % rows.length];
+    for (let step = 0; step <= 20; ++step) {
+      const t = step / 20;
+      await moveTo(0.35 + 0.3 * (sweep % 2 ? 1 - t : t), y);
+    }
   }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  assert.ok([...toolStates].some(state => state !== 'Idle'), `the finger works the tool (${[...toolStates]})`);
+  assert.ok(toolStates.has('Activated'), `the finger works the spray (${[...toolStates]})`);
+  assert.ok(progressOf(state) > progressOf(before),
+    `the cleaning progresses under the finger (${progressOf(before)} -> ${progressOf(state)})`);
+  await touch('touchEnd');
   const released = await until(page, 'state.tool.state === "Idle"');
   assert.equal(released.activity, 'Cleaning');
+  assert.ok(progressOf(released) >= progressOf(state), 'the progress is kept');
   await context.close();
 });
 
