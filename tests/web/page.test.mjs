@@ -56,7 +56,21 @@ test('a finger starts a level and a touch drag steers the tool over the teeth un
   const finger = await Finger.on(page, before);
   const toolStates = new Set();
   await finger.down(0.5, 0.6);
-  await finger.moveTo(0.5, 0.5);
+  // The tool follows the finger across the mouth: held at each side until it stops, its working end
+  // is at two places, and back at the first when the finger is.
+  const distance = (a, b) => Math.hypot(...a.map((value, i) => value - b[i]));
+  const tipAt = async x => {
+    let last = null;
+    for (let frame = 0; frame < 120; ++frame) {
+      const tip = (await finger.moveTo(x, 0.5)).tool.tip;
+      if (last && distance(tip, last) < 1e-5) break;
+      last = tip;
+    }
+    return last;
+  };
+  const [left, right, leftAgain] = [await tipAt(0.35), await tipAt(0.65), await tipAt(0.35)];
+  assert.ok(distance(left, right) > 10 * distance(left, leftAgain),
+    `the tool moves with the finger (${left} -> ${right} -> ${leftAgain})`);
   await finger.sweepTeeth(state => progressOf(state) > progressOf(before), { seen: state => toolStates.add(state.tool.state) });
   const swept = finger.state;
   assert.ok(toolStates.has('Activated'), `the finger works the spray (${[...toolStates]})`);
