@@ -57,19 +57,19 @@ test('a finger starts a level and a touch drag steers the tool over the teeth un
   const toolStates = new Set();
   await finger.down(0.5, 0.6);
   // The tool follows the finger across the mouth: held at each side until it stops, its working end
-  // is at two places, and back at the first when the finger is.
-  const distance = (a, b) => Math.hypot(...a.map((value, i) => value - b[i]));
+  // goes across and comes back (sideways, along x: pressing on a tooth moves it in depth too).
   const tipAt = async x => {
     let last = null;
     for (let frame = 0; frame < 120; ++frame) {
       const tip = (await finger.moveTo(x, 0.5)).tool.tip;
-      if (last && distance(tip, last) < 1e-5) break;
+      if (last && Math.hypot(...tip.map((value, i) => value - last[i])) < 1e-5) break;
       last = tip;
     }
     return last;
   };
   const [left, right, leftAgain] = [await tipAt(0.35), await tipAt(0.65), await tipAt(0.35)];
-  assert.ok(distance(left, right) > 10 * distance(left, leftAgain),
+  const across = right[0] - left[0], back = leftAgain[0] - right[0];
+  assert.ok(Math.abs(across) > 0.05 && Math.sign(back) === -Math.sign(across) && Math.abs(back) > Math.abs(across) / 2,
     `the tool moves with the finger (${left} -> ${right} -> ${leftAgain})`);
   await finger.sweepTeeth(state => progressOf(state) > progressOf(before), { seen: state => toolStates.add(state.tool.state) });
   const swept = finger.state;
