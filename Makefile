@@ -2,13 +2,15 @@
 # sets up the machine first.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# WEB=1: `make test` also builds the web page when there is none, for its browser tests.
+WEB ?=
 # Without a display `make play` watches the bot play a level headless, its pictures in
 # build/screenshots, in a data directory of its own that is removed afterwards: the demo never
 # touches the player's save.
 HAS_DISPLAY := $(or $(DISPLAY),$(WAYLAND_DISPLAY))
 PLAY := ./build/release/main/dentist
 
-.PHONY: setup play test soak bench format clang fuzz web serve
+.PHONY: setup play test soak bench format clang fuzz web web-test serve
 
 setup:
 	@./scripts/setup.sh
@@ -27,8 +29,8 @@ test: setup
 	cmake --preset test
 	cmake --build --preset test -j $(JOBS)
 	ctest --preset test -j $(JOBS)
-	@if [ -f build/web/index.html ]; then ./scripts/setup-web.sh && node --test tests/web/; \
-	else echo "test: no web build (make web), so no browser tests"; fi
+	@if [ -f build/web/index.html ] || [ -n "$(WEB)" ]; then $(MAKE) --no-print-directory web-test; \
+	else echo "test: no web build (make web, or make test WEB=1), so no browser tests"; fi
 
 # The bot's hundred levels, optimised; `make test` has it play three under the sanitizers. Then,
 # in the test build, twenty minutes of the monkey per seed and runs killed during their saves.
@@ -53,6 +55,10 @@ web: setup
 	cmake --build --preset release --target culture_table -j $(JOBS)
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
+
+# The page brought up to date, then played in headless Chromium at a phone's size, by touch.
+web-test: web
+	node --test tests/web/
 
 # Serves build/web on port PORT of every interface, so a phone on the same network can open it.
 PORT ?= 8080

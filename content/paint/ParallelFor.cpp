@@ -1,5 +1,7 @@
 #include "content/paint/ParallelFor.h"
 
+#include "engine/core/Threads.h"
+
 #include <algorithm>
 #include <atomic>
 #include <thread>
@@ -13,7 +15,8 @@ void ParallelFor(int count, const std::function<void(int)>& work) {
         for (int i = next++; i < count; i = next++)
             work(i);
     };
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores =
+        engine::kThreadsAvailable ? static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) : 1;
     std::vector<std::thread> helpers;
     for (int t = 1; t < std::min(cores, count); ++t)
         helpers.emplace_back(drain);

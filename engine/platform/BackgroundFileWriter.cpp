@@ -1,12 +1,16 @@
 #include "engine/platform/BackgroundFileWriter.h"
 
+#include "engine/core/Threads.h"
+
 #include <algorithm>
 #include <utility>
 
 namespace engine {
 
 BackgroundFileWriter::BackgroundFileWriter(std::shared_ptr<const FileOperations> files)
-    : m_files(std::move(files)), m_worker([this] { Run(); }) {}
+    : m_files(std::move(files)) {
+    if constexpr (kThreadsAvailable) m_worker = std::thread([this] { Run(); });
+}
 
 BackgroundFileWriter::~BackgroundFileWriter() {
     {
@@ -14,7 +18,7 @@ BackgroundFileWriter::~BackgroundFileWriter() {
         m_stopping = true;
     }
     m_changed.notify_all();
-    m_worker.join();
+    if (m_worker.joinable()) m_worker.join();
 }
 
 void BackgroundFileWriter::Write(std::filesystem::path path, std::string data) {
@@ -28,6 +32,10 @@ void BackgroundFileWriter::Write(std::filesystem::path path, std::string data) {
             m_requests.push_back({std::move(path), std::move(data)});
     }
     m_changed.notify_all();
+    if (!m_worker.joinable()) {
+        std::unique_lock lock(m_mutex);
+        WriteNext(lock);
+    }
 }
 
 void BackgroundFileWriter::Flush() {
@@ -49,17 +57,21 @@ void BackgroundFileWriter::Run() {
     for (;;) {
         m_changed.wait(lock, [this] { return m_stopping || !m_requests.empty(); });
         if (m_requests.empty()) return;
-        Request request = std::move(m_requests.front());
-        m_requests.pop_front();
-        m_busy = true;
-        lock.unlock();
-        Outcome outcome{std::move(request.path), false, {}};
-        outcome.written = m_files->Write(outcome.path, request.data, &outcome.error);
-        lock.lock();
-        m_busy = false;
-        m_outcomes.push_back(std::move(outcome));
-        m_changed.notify_all();
+        WriteNext(lock);
     }
+}
+
+void BackgroundFileWriter::WriteNext(std::unique_lock<std::mutex>& lock) {
+    Request request = std::move(m_requests.front());
+    m_requests.pop_front();
+    m_busy = true;
+    lock.unlock();
+    Outcome outcome{std::move(request.path), false, {}};
+    outcome.written = m_files->Write(outcome.path, request.data, &outcome.error);
+    lock.lock();
+    m_busy = false;
+    m_outcomes.push_back(std::move(outcome));
+    m_changed.notify_all();
 }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 // Writes whole files on one worker thread, so that no frame waits for the disk. Each write goes
 // through FileOperations::Write (the atomic replacement); a request for a path whose previous
 // request has not started yet replaces it, since only the newest content matters. Outcomes come
-// back to the caller's thread through TakeOutcome; nothing is logged here.
+// back to the caller's thread through TakeOutcome; nothing is logged here. A build without threads
+// (the browser, whose files live in memory until the page stores them) writes within Write.
 
 #include "engine/platform/FileOperations.h"
 
@@ -26,7 +27,8 @@ public:
         std::string error; // why not, unless written
     };
 
-    explicit BackgroundFileWriter(std::shared_ptr<const FileOperations> files = std::make_shared<FileOperations>());
+    explicit BackgroundFileWriter(
+        std::shared_ptr<const FileOperations> files = std::make_shared<FileOperations>());
     ~BackgroundFileWriter(); // finishes every requested write first
     BackgroundFileWriter(const BackgroundFileWriter&) = delete;
     BackgroundFileWriter& operator=(const BackgroundFileWriter&) = delete;
@@ -41,6 +43,7 @@ private:
         std::string data;
     };
     void Run();
+    void WriteNext(std::unique_lock<std::mutex>& lock); // the oldest request; unlocks while writing
 
     std::shared_ptr<const FileOperations> m_files;
     std::mutex m_mutex;
@@ -49,7 +52,7 @@ private:
     std::deque<Outcome> m_outcomes;
     bool m_busy = false; // the worker is writing one
     bool m_stopping = false;
-    std::thread m_worker; // last: starts once the rest exists
+    std::thread m_worker; // last: starts once the rest exists; none without threads
 };
 
 } // namespace engine

@@ -72,7 +72,9 @@ Json Tool(const GameManager& game) {
         const auto* machine = object->GetComponent<engine::StateMachine>();
         Json state = nullptr;
         if (machine && !machine->CurrentStateName().empty()) state = std::string(machine->CurrentStateName());
-        return {{"name", object->Name()}, {"state", state}};
+        const engine::Object* tip = object->FindChild("Tip"); // the working end, which the finger steers
+        const glm::vec3 at = (tip ? tip : object)->GetTransform().Position();
+        return {{"name", object->Name()}, {"state", state}, {"tip", {at.x, at.y, at.z}}};
     }
     return nullptr;
 }

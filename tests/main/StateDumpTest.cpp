@@ -81,6 +81,8 @@ TEST_F(StateDumpTest, APlayedLevelShowsItsActivityToolAndProgress) {
     EXPECT_FLOAT_EQ(state["progress"].get<float>(), *watch.LastProgress());
     ASSERT_TRUE(state["tool"].is_object()) << state.dump();
     EXPECT_TRUE(state["tool"]["name"].is_string());
+    ASSERT_EQ(state["tool"]["tip"].size(), 3u) << "where the tool's working end is, in the world";
+    EXPECT_TRUE(state["tool"]["tip"][0].is_number());
     EXPECT_GT(state["frame"].get<long long>(), 1);
 }
 

@@ -1,52 +1,20 @@
-// The web build in the system Chromium, headless at a phone's size with touch: the page reads the
-// same state dump as the headless runs (window.dentistState()). Run by `make test` when the web
-// build is there: `node --test tests/web/`.
+// The web page played in headless Chromium at a phone's size, by touch (phone.mjs). Run by
+// `make web-test`, and by `make test` when the web build is there: `node --test tests/web/`.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { serve } from './serve.mjs';
+import { Finger, buttonIn, open, phone, startBrowser, tapButton, until } from './phone.mjs';
 
-const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 let browser;
-let server;
 let origin;
+let close;
 
 before(async () => {
-  server = await serve();
-  origin = `http://127.0.0.1:${server.address().port}`;
-  browser = await chromium.launch({
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader'],
-  });
+  ({ browser, origin, close } = await startBrowser());
 });
 
 after(async () => {
-  await browser?.close();
-  server?.close();
+  await close?.();
 });
-
-// Opens the page with `query` and waits for the main menu in place; returns its dump.
-async function open(page, query = '') {
-  await page.goto(`${origin}/index.html${query}`);
-  return until(page, 'state.panel === "MainPanel" && state.time > 2'); // past the menu's entrance
-}
-
-// Waits until `condition`, an expression on the dump `state` run in the page, holds; returns the dump.
-// Generous: a software renderer on a busy machine draws a few frames a second.
-async function until(page, condition, timeout = 180_000) {
-  const handle = await page.waitForFunction(`(() => { const state = window.dentistState && window.Module &&
-      Module.calledRun ? dentistState() : null; return state && (${condition}) && state; })()`, null,
-  { timeout, polling: 100 });
-  return handle.jsonValue();
-}
-
-// A button's centre in CSS pixels of the page, from its place in the dump (fractions of the canvas).
-async function buttonAt(page, state, name) {
-  const button = state.screens.flatMap(canvas => canvas.buttons).find(b => b.name === name || b.label === name);
-  assert.ok(button, `no button ${name} in ${JSON.stringify(state.screens)}`);
-  const box = await page.locator('#canvas').boundingBox();
-  return { x: box.x + button.at[0] * box.width, y: box.y + button.at[1] * box.height };
-}
 
 // Statistics of the canvas's pixels: how many distinct colours, and the colour at a fraction of it.
 function canvasPixels(page, at) {
@@ -68,9 +36,7 @@ function canvasPixels(page, at) {
 test('the main menu fills a portrait phone screen at its pixel ratio and is drawn', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
-  const state = await open(page);
-  const start = state.screens.flatMap(canvas => canvas.buttons).find(b => b.name === 'Start' || b.label === 'START');
-  assert.ok(start, 'the START button is shown');
+  const start = buttonIn(await open(page, origin), 'Start');
   // The button's left part, beside its white label.
   const pixels = await canvasPixels(page, [start.at[0] - 0.26, start.at[1]]);
   assert.equal(pixels.height, Math.round(915 * 2.625), 'the canvas has the device pixels of the height');
@@ -81,35 +47,46 @@ test('the main menu fills a portrait phone screen at its pixel ratio and is draw
   await context.close();
 });
 
-test('a finger starts a level and a touch drag works the tool until it lifts', async () => {
+test('a finger starts a level and a touch drag steers the tool over the teeth until it lifts', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
-  const menu = await open(page);
-  const start = await buttonAt(page, menu, 'Start');
-  await page.touchscreen.tap(start.x, start.y);
-  await until(page, 'state.gameState === "Game" && state.activity === "Cleaning" && state.tool');
-  const box = await page.locator('#canvas').boundingBox();
-  const point = (x, y) => [{ x: box.x + x * box.width, y: box.y + y * box.height }];
-  const cdp = await context.newCDPSession(page);
+  await tapButton(page, await open(page, origin), 'Start');
+  const before = await until(page, 'state.gameState === "Game" && state.activity === "Cleaning" && state.tool');
+  const progressOf = state => state.progress ?? 0;
+  const finger = await Finger.on(page, before);
   const toolStates = new Set();
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(0.3, 0.45) });
-  // Slowly, so that the tool follows for frames even on a slow software renderer.
-  for (let step = 0; step <= 100; ++step) {
-    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(0.3 + 0.4 * step / 100, 0.45) });
-    toolStates.add((await page.evaluate(() => dentistState())).tool.state);
-    await page.waitForTimeout(30);
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  assert.ok([...toolStates].some(state => state !== 'Idle'), `the finger works the tool (${[...toolStates]})`);
+  await finger.down(0.5, 0.6);
+  // The tool follows the finger across the mouth: held at each side until it stops, its working end
+  // goes across and comes back (sideways, along x: pressing on a tooth moves it in depth too).
+  const tipAt = async x => {
+    let last = null;
+    for (let frame = 0; frame < 120; ++frame) {
+      const tip = (await finger.moveTo(x, 0.5)).tool.tip;
+      if (last && Math.hypot(...tip.map((value, i) => value - last[i])) < 1e-5) break;
+      last = tip;
+    }
+    return last;
+  };
+  const [left, right, leftAgain] = [await tipAt(0.35), await tipAt(0.65), await tipAt(0.35)];
+  const across = right[0] - left[0], back = leftAgain[0] - right[0];
+  assert.ok(Math.abs(across) > 0.05 && Math.sign(back) === -Math.sign(across) && Math.abs(back) > Math.abs(across) / 2,
+    `the tool moves with the finger (${left} -> ${right} -> ${leftAgain})`);
+  await finger.sweepTeeth(state => progressOf(state) > progressOf(before), { seen: state => toolStates.add(state.tool.state) });
+  const swept = finger.state;
+  assert.ok(toolStates.has('Activated'), `the finger works the spray (${[...toolStates]})`);
+  assert.ok(progressOf(swept) > progressOf(before),
+    `the cleaning progresses under the finger (${progressOf(before)} -> ${progressOf(swept)})`);
+  await finger.lift();
   const released = await until(page, 'state.tool.state === "Idle"');
   assert.equal(released.activity, 'Cleaning');
+  assert.ok(progressOf(released) >= progressOf(swept), 'the progress is kept');
   await context.close();
 });
 
 test('the bot wins a level in the browser, and the level and coins survive a reload', async () => {
   const context = await browser.newContext(phone);
   const page = await context.newPage();
-  await open(page, '?autoplay=1&seed=3');
+  await open(page, origin, '?autoplay=1&seed=3');
   const won = await until(page, 'state.popup === "WinPopup"', 600_000);
   assert.equal(won.gameState, 'End');
   assert.equal(won.level, 2, 'the win moved the player on');

@@ -1,16 +1,11 @@
 #include "engine/platform/detail/CultureCatalogue.h"
+#include "engine/platform/detail/TableCulture.h"
 
 #include <iterator>
 
 namespace engine {
 
 namespace {
-
-struct TableCulture {
-    CultureNames names;
-    bool hasSymbols;
-    NumberSymbols symbols;
-};
 
 #include "CultureTable.inc" // kCultures, kEnglish
 
