@@ -58,11 +58,13 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture) {
 
 unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats& stats) {
     if (entry.filled && entry.version == texture.Version()) return entry.texture;
+    const std::vector<Color32>& pixels = texture.Pixels();
+    if (pixels.empty()) return entry.texture; // given up after an earlier upload: refused and logged
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, entry.width, entry.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    texture.Pixels().data());
+                    pixels.data());
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a small object's texture covers few pixels.
     if (!entry.framebuffer) UpdateMipmaps(entry, texture, entry.filled && m_frame - entry.lastUpload <= 1);
@@ -97,7 +99,11 @@ void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool cha
 
 unsigned GpuTextures::Texture(const std::shared_ptr<Texture2D>& texture, RenderStats& stats) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return 0;
-    return Upload(Prepare(*texture), *texture, stats);
+    Entry& entry = Prepare(*texture);
+    const unsigned name = Upload(entry, *texture, stats);
+    if (entry.filled && !entry.mipmapsStale && !entry.framebuffer)
+        texture->ReleasePixels(); // unless readable
+    return name;
 }
 
 unsigned GpuTextures::Texture(const Texture2D& texture, RenderStats& stats) {

@@ -7,7 +7,8 @@
 // same address gets one of its own. Needs the GL context current. A texture that changes frame
 // after frame (one being painted) is drawn from its full-size level alone while it changes; its
 // smaller levels are rebuilt once it has been still for a few frames, since rebuilding them costs
-// more than the upload itself. The smaller levels are built on the CPU.
+// more than the upload itself. The smaller levels are built on the CPU. A texture that is not
+// readable gives its CPU pixels up once its GPU copy is complete (through the shared pointer).
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"
