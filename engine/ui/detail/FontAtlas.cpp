@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kGap = 2; // empty pixels around each glyph, so filtering never reaches a neighbour
 
-// A page is four shelves of sixteen glyphs of that size: a screen's texts use a few dozen glyphs
+// A page is two shelves of sixteen glyphs of that size: a screen's texts use a few dozen glyphs
 // of each size, and more start a new page.
 int PageWidth(int pixelSize) {
     const auto wanted = static_cast<unsigned>(std::max(pixelSize, 1) * 16);
@@ -20,7 +20,7 @@ int PageWidth(int pixelSize) {
 }
 
 int PageHeight(int pixelSize) {
-    const auto wanted = static_cast<unsigned>(std::max(pixelSize, 1) * 4);
+    const auto wanted = static_cast<unsigned>(std::max(pixelSize, 1) * 2);
     return std::clamp(static_cast<int>(std::bit_ceil(wanted)), 64, 2048);
 }
 
