@@ -15,6 +15,30 @@ void Texture2D::Resize(int width, int height) {
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
     m_pixels.assign(static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height), Color32());
+    m_released = false;
+}
+
+bool Texture2D::Refused(const char* operation) const {
+    if (!m_released) return false;
+    Log::Error(std::string("Texture2D::") + operation + ": \"" + name +
+               "\" gave its pixels up after upload (it is not readable)");
+    return true;
+}
+
+std::vector<Color32>& Texture2D::Pixels() {
+    Refused("Pixels");
+    return m_pixels;
+}
+
+const std::vector<Color32>& Texture2D::Pixels() const {
+    Refused("Pixels");
+    return m_pixels;
+}
+
+void Texture2D::ReleasePixels() {
+    if (readable || m_released) return;
+    m_pixels = {};
+    m_released = true;
 }
 
 std::size_t Texture2D::Index(int x, int y) const {
@@ -22,18 +46,20 @@ std::size_t Texture2D::Index(int x, int y) const {
 }
 
 Color32 Texture2D::GetPixel(int x, int y) const {
-    if (m_pixels.empty()) return {};
+    if (Refused("GetPixel") || m_pixels.empty()) return {};
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
     return m_pixels[Index(x, y)];
 }
 
 void Texture2D::SetPixel(int x, int y, Color32 color) {
+    if (Refused("SetPixel")) return;
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
     m_pixels[Index(x, y)] = color;
 }
 
 void Texture2D::SetPixels(const std::vector<Color32>& pixels) {
+    if (Refused("SetPixels")) return;
     if (pixels.size() != m_pixels.size()) {
         Log::Error("Texture2D::SetPixels: \"" + name + "\" has " + std::to_string(m_pixels.size()) +
                    " pixels, given " + std::to_string(pixels.size()));
@@ -43,6 +69,7 @@ void Texture2D::SetPixels(const std::vector<Color32>& pixels) {
 }
 
 void Texture2D::CopyPixelsFrom(const Texture2D& source) {
+    if (Refused("CopyPixelsFrom") || source.Refused("CopyPixelsFrom")) return;
     if (source.m_width != m_width || source.m_height != m_height) {
         Log::Error("Texture2D::CopyPixelsFrom: \"" + name + "\" is " + std::to_string(m_width) + "x" +
                    std::to_string(m_height) + ", the source \"" + source.name + "\" " +

@@ -2,7 +2,9 @@
 // A CPU-side RGBA texture, read and written per pixel. Pixel (x, y) is at index y * Width() + x.
 // Pixel writes stay on the CPU until Apply(): the renderer uploads a texture again only when its
 // Version() moved on, and then only the texels changed since the version it holds where the
-// applies said which (a painted texture changes in a few small rectangles a frame).
+// applies said which (a painted texture changes in a few small rectangles a frame). A texture that
+// is not readable gives its CPU pixels up once the renderer has them on the GPU; from then on every
+// read or write of its pixels is refused and logged.
 
 #include "engine/graphics/Color.h"
 #include "engine/graphics/TexelRect.h"
@@ -26,11 +28,13 @@ public:
     Texture2D& operator=(Texture2D&&) = default;
 
     std::string name;
-    bool readable = true; // the CPU pixels are kept for reading (the painter reads them back)
+    // The CPU pixels are kept after upload, for reading them back (the painter, completion checks,
+    // screenshots) or changing them; false for a picture that is only ever drawn as it was made.
+    bool readable = true;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    // A new size with opaque black pixels; holders of this texture keep seeing it.
+    // A new size with opaque black pixels (CPU pixels again); holders of this texture keep seeing it.
     void Resize(int width, int height);
 
     // Coordinates outside the texture are clamped to its edge; an empty texture gives Color32().
@@ -42,8 +46,14 @@ public:
     // Copies the pixels of a texture of the same size; refused (and logged) otherwise.
     void CopyPixelsFrom(const Texture2D& source);
 
-    std::vector<Color32>& Pixels() { return m_pixels; }
-    const std::vector<Color32>& Pixels() const { return m_pixels; }
+    // Empty (and logged) once released.
+    std::vector<Color32>& Pixels();
+    const std::vector<Color32>& Pixels() const;
+
+    // Frees the CPU pixels of a texture that is not readable (the renderer, once they are uploaded);
+    // a readable texture keeps them.
+    void ReleasePixels();
+    bool PixelsReleased() const { return m_released; }
 
     // Marks the pixels as final for this frame: the renderer uploads them.
     void Apply() { Apply({0, 0, m_width, m_height}); }
@@ -57,13 +67,15 @@ public:
     std::weak_ptr<const void> LifeToken() const { return m_life.token; }
 
 private:
-    std::size_t Index(int x, int y) const; // of a pixel inside the texture
+    std::size_t Index(int x, int y) const;     // of a pixel inside the texture
+    bool Refused(const char* operation) const; // logs and says so when the pixels are released
 
     int m_width;
     int m_height;
     std::vector<Color32> m_pixels;
     unsigned m_version = 0;
     std::array<TexelRect, 4> m_changes; // of the latest applies, by version modulo their count
+    bool m_released = false;
 
     struct Life {
         std::shared_ptr<char> token = std::make_shared<char>();

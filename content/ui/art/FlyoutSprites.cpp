@@ -19,7 +19,9 @@ engine::Sprite HeartSprite() {
     canvas.Paint(paint::Grown(heart, 6), palette::kWhite);
     canvas.Paint(heart, paint::VerticalGradient(24, Color(0.82f, 0.12f, 0.20f), 104, palette::kCoral));
     canvas.Paint(paint::Capsule({36, 88}, {44, 96}, 6), Color(1, 1, 1, 0.85f));
-    return {canvas.Texture("FlyoutMood"), glm::vec4(0.f)};
+    auto texture = canvas.Texture("FlyoutMood");
+    texture->readable = false; // only ever drawn
+    return {std::move(texture), glm::vec4(0.f)};
 }
 
 } // namespace

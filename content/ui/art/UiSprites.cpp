@@ -8,7 +8,9 @@
 namespace content {
 
 engine::Sprite SpriteOf(const paint::Canvas& canvas, const char* name, glm::vec4 border) {
-    return {canvas.Texture(name), border};
+    auto texture = canvas.Texture(name);
+    texture->readable = false;
+    return {std::move(texture), border};
 }
 
 UiSprites MakeUiSprites() {

@@ -12,16 +12,23 @@ namespace {
 
 constexpr int kGap = 2; // empty pixels around each glyph, so filtering never reaches a neighbour
 
-// Room for about 256 glyphs of that size in one page.
-int PageSide(int pixelSize) {
+// A page is two shelves of sixteen glyphs of that size: a screen's texts use a few dozen glyphs
+// of each size, and more start a new page.
+int PageWidth(int pixelSize) {
     const auto wanted = static_cast<unsigned>(std::max(pixelSize, 1) * 16);
     return std::clamp(static_cast<int>(std::bit_ceil(wanted)), 256, 2048);
+}
+
+int PageHeight(int pixelSize) {
+    const auto wanted = static_cast<unsigned>(std::max(pixelSize, 1) * 2);
+    return std::clamp(static_cast<int>(std::bit_ceil(wanted)), 64, 2048);
 }
 
 } // namespace
 
 FontAtlas::FontAtlas(const Font& font, int pixelSize)
-    : m_font(font), m_pixelSize(std::max(pixelSize, 1)), m_pageSide(PageSide(m_pixelSize)) {}
+    : m_font(font), m_pixelSize(std::max(pixelSize, 1)),
+      m_pageSize(PageWidth(m_pixelSize), PageHeight(m_pixelSize)) {}
 
 const AtlasGlyph& FontAtlas::Glyph(int glyphIndex) {
     const auto found = m_glyphs.find(glyphIndex);
@@ -30,7 +37,7 @@ const AtlasGlyph& FontAtlas::Glyph(int glyphIndex) {
 }
 
 Texture2D& FontAtlas::NewPage() {
-    auto page = std::make_unique<Texture2D>(m_pageSide, m_pageSide);
+    auto page = std::make_unique<Texture2D>(m_pageSize.x, m_pageSize.y);
     page->name = "font atlas " + std::to_string(m_pixelSize) + " px #" + std::to_string(m_pages.size());
     std::fill(page->Pixels().begin(), page->Pixels().end(), Color32(255, 255, 255, 0));
     m_pages.push_back(std::move(page));
@@ -43,17 +50,17 @@ AtlasGlyph FontAtlas::Pack(int glyphIndex) {
     const Font::Bitmap bitmap = m_font.Rasterize(glyphIndex, m_pixelSize);
     AtlasGlyph glyph;
     if (bitmap.width == 0) return glyph;
-    if (bitmap.width + 2 * kGap > m_pageSide || bitmap.height + 2 * kGap > m_pageSide) {
+    if (bitmap.width + 2 * kGap > m_pageSize.x || bitmap.height + 2 * kGap > m_pageSize.y) {
         Log::Warning("FontAtlas: glyph " + std::to_string(glyphIndex) + " of " + m_font.Path() + " at " +
                      std::to_string(m_pixelSize) + " px is larger than a page; it is not drawn");
         return glyph;
     }
     if (m_pages.empty()) NewPage();
-    if (m_cursor.x + bitmap.width + kGap > m_pageSide) { // next shelf
+    if (m_cursor.x + bitmap.width + kGap > m_pageSize.x) { // next shelf
         m_cursor = {kGap, m_cursor.y + m_shelfHeight + kGap};
         m_shelfHeight = 0;
     }
-    if (m_cursor.y + bitmap.height + kGap > m_pageSide) NewPage();
+    if (m_cursor.y + bitmap.height + kGap > m_pageSize.y) NewPage();
     Texture2D& page = *m_pages.back();
     // The bitmap's top row first; the page's rows go up, so its bottom row lands at the cursor.
     for (int row = 0; row < bitmap.height; ++row) {
@@ -66,7 +73,7 @@ AtlasGlyph FontAtlas::Pack(int glyphIndex) {
         }
     }
     page.Apply({m_cursor.x, m_cursor.y, bitmap.width, bitmap.height}); // the renderer uploads just the glyph
-    const glm::vec2 side(static_cast<float>(m_pageSide));
+    const glm::vec2 side(m_pageSize);
     const glm::vec2 size(static_cast<float>(bitmap.width), static_cast<float>(bitmap.height));
     glyph.page = &page;
     glyph.uv = {glm::vec2(m_cursor) / side, size / side};

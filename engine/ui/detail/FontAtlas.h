@@ -39,7 +39,7 @@ private:
 
     const Font& m_font;
     int m_pixelSize;
-    int m_pageSide;
+    glm::ivec2 m_pageSize; // pixels
     std::unordered_map<int, AtlasGlyph> m_glyphs;
     std::vector<std::unique_ptr<Texture2D>> m_pages;
     glm::ivec2 m_cursor{0}; // where the next glyph goes in the last page

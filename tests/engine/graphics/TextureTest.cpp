@@ -1,9 +1,12 @@
-// CPU pixels of textures: bulk writes, copies, the upload counter and the texels changed between uploads.
+// CPU pixels of textures: bulk writes, copies, the upload counter, the texels changed between
+// uploads and giving the pixels up.
 #include "engine/core/Log.h"
 #include "engine/graphics/RenderTexture.h"
 #include "support/engine/ExpectedLogErrors.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -113,6 +116,49 @@ TEST_F(TextureTest, ChangedSinceJoinsTheRectanglesAppliedAfterAVersion) {
         EXPECT_EQ(changed.Empty() ? Rect{} : changed, c.expected) << c.name;
         EXPECT_TRUE(texture.ChangedSince(texture.Version()).Empty()) << c.name << ": nothing since now";
     }
+}
+
+// Once a picture that is only drawn has given its pixels up, every use of them fails loudly
+// instead of reading an empty buffer; a readable texture keeps them.
+TEST_F(TextureTest, ReleasedPixelsRefuseEveryReadAndWrite) {
+    engine::Texture2D kept(2, 2);
+    kept.SetPixel(1, 0, kRed);
+    kept.ReleasePixels();
+    EXPECT_FALSE(kept.PixelsReleased()) << "readable";
+    EXPECT_EQ(kept.GetPixel(1, 0), kRed);
+
+    engine::Texture2D picture(2, 2);
+    picture.name = "banner";
+    picture.readable = false;
+    picture.SetPixel(1, 0, kRed);
+    picture.ReleasePixels();
+    ASSERT_TRUE(picture.PixelsReleased());
+    EXPECT_EQ(picture.Width(), 2) << "the size stays";
+    const engine::Texture2D& constPicture = picture;
+    const struct {
+        const char* operation;
+        std::function<void()> use;
+    } uses[] = {
+        {"GetPixel", [&] { EXPECT_EQ(picture.GetPixel(1, 0), engine::Color32()); }},
+        {"SetPixel", [&] { picture.SetPixel(0, 0, kWhite); }},
+        {"SetPixels", [&] { picture.SetPixels(std::vector<engine::Color32>(4, kWhite)); }},
+        {"CopyPixelsFrom", [&] { picture.CopyPixelsFrom(kept); }},
+        {"CopyPixelsFrom", [&] { kept.CopyPixelsFrom(picture); }},
+        {"Pixels", [&] { EXPECT_TRUE(picture.Pixels().empty()); }},
+        {"Pixels", [&] { EXPECT_TRUE(constPicture.Pixels().empty()); }},
+    };
+    for (const auto& use : uses) {
+        errors.clear();
+        testing_support::ExpectedLogErrors expected{std::string("Texture2D::") + use.operation +
+                                                    ": \"banner\""};
+        use.use();
+        EXPECT_EQ(errors.size(), 1u) << use.operation;
+    }
+    EXPECT_EQ(kept.GetPixel(1, 0), kRed) << "a refused copy leaves the target as it was";
+
+    picture.Resize(1, 1);
+    EXPECT_FALSE(picture.PixelsReleased()) << "a new size brings new pixels";
+    EXPECT_EQ(picture.GetPixel(0, 0), engine::Color32());
 }
 
 TEST_F(TextureTest, RenderTextureIsATextureWithCpuPixels) {

@@ -58,6 +58,8 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture) {
 
 unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats& stats) {
     if (entry.filled && entry.version == texture.Version()) return entry.texture;
+    const std::vector<Color32>& pixels = texture.Pixels();
+    if (pixels.empty()) return entry.texture; // given up after an earlier upload: refused and logged
     // A texture drawn into holds what was drawn, not its CPU pixels, outside any changed rectangle.
     const TexelRect changed = entry.filled && !entry.framebuffer ? texture.ChangedSince(entry.version)
                                                                  : TexelRect{0, 0, entry.width, entry.height};
@@ -70,7 +72,7 @@ unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats
     const std::size_t first = static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(entry.width) +
                               static_cast<std::size_t>(changed.x);
     glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, texture.Pixels().data() + first);
+                    GL_UNSIGNED_BYTE, pixels.data() + first);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a small object's texture covers few pixels.
@@ -126,7 +128,11 @@ void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool cha
 
 unsigned GpuTextures::Texture(const std::shared_ptr<Texture2D>& texture, RenderStats& stats) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return 0;
-    return Upload(Prepare(*texture), *texture, stats);
+    Entry& entry = Prepare(*texture);
+    const unsigned name = Upload(entry, *texture, stats);
+    if (entry.filled && !entry.mipmapsStale && !entry.framebuffer)
+        texture->ReleasePixels(); // unless readable
+    return name;
 }
 
 unsigned GpuTextures::Texture(const Texture2D& texture, RenderStats& stats) {

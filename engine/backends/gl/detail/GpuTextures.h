@@ -9,7 +9,8 @@
 // being painted) is drawn from its full-size level alone while it changes; its smaller levels are
 // rebuilt once it has been still for a few frames, since rebuilding them costs more than the upload
 // itself. The smaller levels are built on the CPU; a texture changed in part after its first upload
-// keeps them there, so that a later change rebuilds only the texels above it.
+// keeps them there, so that a later change rebuilds only the texels above it. A texture that is
+// not readable gives its CPU pixels up once its GPU copy is complete (through the shared pointer).
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"

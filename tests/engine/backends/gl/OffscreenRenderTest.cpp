@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "support/engine/ExpectedLogErrors.h"
 #include "support/engine/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +353,36 @@ TEST_P(OffscreenRenderTest, APaintedRectangleUploadsItsTexelsAloneAndTheCopyMatc
         for (int frame = 0; frame < 3; ++frame)
             backend->RunFrame();
     }
+}
+
+// A picture that is only drawn leaves the CPU once on the GPU and goes on drawing from its copy
+// there; a readable one (painted, or read back) keeps its pixels.
+TEST_P(OffscreenRenderTest, APictureThatIsNotReadableGivesItsPixelsUpOnceUploaded) {
+    AddCamera();
+    const auto picture = Filled(16, Color32(0, 0, 255));
+    picture->name = "Banner";
+    picture->readable = false;
+    auto material = std::make_shared<engine::Material>("Unlit");
+    material->mainTexture(picture);
+    AddMesh("Picture", Square(2.f), material);
+    const auto painted = Filled(16, Color32(255, 0, 0));
+    auto hidden = std::make_shared<engine::Material>("Unlit");
+    hidden->mainTexture(painted);
+    AddMesh("Painted", Square(0.5f), hidden).SetActive(false);
+
+    EXPECT_FALSE(picture->PixelsReleased()) << "kept until uploaded";
+    ExpectNear(Centre(), Color32(0, 0, 255), 1, "first frame");
+    EXPECT_TRUE(picture->PixelsReleased());
+    EXPECT_FALSE(painted->PixelsReleased()) << "readable";
+    for (int frame = 0; frame < 10; ++frame)
+        backend->RunFrame();
+    ExpectNear(Centre(), Color32(0, 0, 255), 1, "drawn from the GPU copy");
+    EXPECT_EQ(Stats().textureUploadBytes, 0u);
+
+    testing_support::ExpectedLogErrors expected{"\"Banner\" gave its pixels up"};
+    picture->Apply(); // a change without pixels: refused, the GPU copy stands
+    ExpectNear(Centre(), Color32(0, 0, 255), 1, "applied without pixels");
+    EXPECT_EQ(Stats().textureUploadBytes, 0u);
 }
 
 // A one-texel checkerboard seen seven times smaller is grey through its mipmaps and speckled
