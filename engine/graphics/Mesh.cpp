@@ -93,8 +93,7 @@ void Mesh::RecalculateNormals() {
 // the whole recomputation makes for it, so both give the same bits.
 void Mesh::RecalculateNormals(std::span<const int> moved) {
     if (normals.size() != vertices.size()) return RecalculateNormals();
-    if (!m_vertexTriangles.IsFor(vertices.size(), m_topologyVersion))
-        m_vertexTriangles.Build(m_triangles, vertices.size(), m_topologyVersion);
+    PrepareNormalUpdates();
     for (const int v : m_vertexTriangles.Neighbourhood(moved)) {
         glm::vec3 sum(0.f);
         for (const int start : m_vertexTriangles.TrianglesOf(v)) {
@@ -105,6 +104,11 @@ void Mesh::RecalculateNormals(std::span<const int> moved) {
         normals[static_cast<std::size_t>(v)] = Normalised(sum);
     }
     MarkChanged();
+}
+
+void Mesh::PrepareNormalUpdates() {
+    if (!m_vertexTriangles.IsFor(vertices.size(), m_topologyVersion))
+        m_vertexTriangles.Build(m_triangles, vertices.size(), m_topologyVersion);
 }
 
 void Mesh::RecalculateBounds() {

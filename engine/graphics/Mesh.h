@@ -13,7 +13,8 @@
 
 namespace engine {
 
-// Copying a mesh copies everything (the game keeps live copies of source meshes).
+// Copying a mesh copies everything (the game keeps live copies of source meshes) but the
+// vertex-to-triangle map, which a copy shares until its triangles change.
 class Mesh {
 public:
     std::string name;
@@ -43,6 +44,8 @@ public:
     // triangles' other vertices'); every other normal must be current. The first call makes a
     // vertex-to-triangle map (again after SetTriangles): nothing moved makes it ahead.
     void RecalculateNormals(std::span<const int> moved);
+    // Makes that map now (if not current), so that copies made after share it.
+    void PrepareNormalUpdates();
     void RecalculateBounds();
     const Bounds& GetBounds() const { return m_bounds; }
 

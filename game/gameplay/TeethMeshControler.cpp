@@ -187,6 +187,7 @@ void TeethMeshControler::SetCavityFillingSpeed(float speed) {
 
 void TeethMeshControler::OnCreate() {
     if (!m_originalMesh || m_originalMesh != m_lastOriginalMesh || m_mesh) return;
+    m_originalMesh->PrepareNormalUpdates();
     m_mesh = std::make_shared<engine::Mesh>(*m_originalMesh);
     m_baseMesh = std::make_shared<engine::Mesh>(*m_originalMesh);
     if (engine::MeshFilter* display = Display()) display->sharedMesh = m_mesh;
@@ -378,6 +379,7 @@ void TeethMeshControler::Init() {
     ShowSourceMesh();
     m_lastOriginalMesh = m_originalMesh; // the points below are built from it
     if (m_originalMesh) {
+        m_originalMesh->PrepareNormalUpdates(); // every live copy of it shares the map
         m_mesh = std::make_shared<engine::Mesh>(*m_originalMesh);
         if (display) display->sharedMesh = m_mesh;
         if (m_meshCollider) m_meshCollider->sharedMesh = m_mesh;

@@ -83,4 +83,26 @@ TEST(MeshNormalsTopologyTest, ANewTopologyIsFollowed) {
         EXPECT_EQ(mesh.normals[static_cast<std::size_t>(v)], whole.normals[static_cast<std::size_t>(v)]) << v;
 }
 
+// Copies share the source's map: a copy that changes its triangles must leave the others' alone,
+// and each keeps its own room for the neighbourhood.
+TEST(MeshNormalsTopologyTest, CopiesOfAPreparedMeshEachFollowTheirOwnTriangles) {
+    engine::Mesh source = Grid();
+    source.PrepareNormalUpdates();
+    engine::Mesh same = source;
+    engine::Mesh flippedCopy = source;
+    std::vector<int> flipped = flippedCopy.GetTriangles(0);
+    for (std::size_t i = 0; i + 2 < flipped.size(); i += 3)
+        std::swap(flipped[i + 1], flipped[i + 2]);
+    flippedCopy.SetTriangles(flipped, 0);
+    flippedCopy.RecalculateNormals();
+    for (engine::Mesh* mesh : {&flippedCopy, &same, &source}) {
+        mesh->vertices[12].z += 1.f;
+        engine::Mesh whole = *mesh;
+        whole.RecalculateNormals();
+        mesh->RecalculateNormals(std::vector<int>{12});
+        for (std::size_t i = 0; i < whole.normals.size(); ++i)
+            EXPECT_EQ(mesh->normals[i], whole.normals[i]) << "vertex " << i;
+    }
+}
+
 } // namespace
