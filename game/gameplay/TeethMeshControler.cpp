@@ -173,7 +173,8 @@ TeethMeshControler::TeethMeshControler(const TeethMeshControler& other)
       authoringView(other.authoringView), m_originalMesh(other.m_originalMesh),
       m_lastOriginalMesh(other.m_lastOriginalMesh), m_meshCollider(other.m_meshCollider),
       m_cavityFillingSpeed(other.m_cavityFillingSpeed), m_cavitySelectedPoints(other.m_cavitySelectedPoints),
-      m_deformSelectedPoints(other.m_deformSelectedPoints), m_unselectPoints(other.m_unselectPoints) {}
+      m_deformSelectedPoints(other.m_deformSelectedPoints), m_unselectPoints(other.m_unselectPoints),
+      m_pointVertices(other.m_pointVertices) {}
 
 void TeethMeshControler::RemapReferences(const engine::CloneMap& map) {
     m_meshCollider = map.Remap(m_meshCollider);
@@ -398,15 +399,27 @@ void TeethMeshControler::ResetPointsToMesh() {
     const std::vector<glm::vec3>& vertices = m_originalMesh->vertices;
     const VertexGrid grid(vertices);
     std::vector<bool> listed(vertices.size(), false);
+    auto table = std::make_shared<std::vector<std::int32_t>>();
+    std::vector<std::size_t> ends; // per point, where its indices end in the table
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         if (listed[i]) continue;
+        for (const std::int32_t index : grid.Related(i)) {
+            listed[static_cast<std::size_t>(index)] = true;
+            table->push_back(index);
+        }
         Point point;
         point.originalPosition = point.position = vertices[i];
-        point.vertexIndices = grid.Related(i);
-        for (const std::int32_t index : point.vertexIndices)
-            listed[static_cast<std::size_t>(index)] = true;
-        m_unselectPoints.push_back(std::move(point));
+        m_unselectPoints.push_back(point);
+        ends.push_back(table->size());
     }
+    table->shrink_to_fit();
+    // The spans are taken once the table is whole: growing it moves it.
+    std::size_t first = 0;
+    for (std::size_t p = 0; p < ends.size(); ++p) {
+        m_unselectPoints[p].vertexIndices = std::span<const std::int32_t>(*table).subspan(first, ends[p] - first);
+        first = ends[p];
+    }
+    m_pointVertices = std::move(table);
 }
 
 void TeethMeshControler::ResetSelectedPointsToMesh(Point& point) const {

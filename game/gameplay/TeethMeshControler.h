@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
     struct Point {
         glm::vec3 originalPosition{0.f};         // O: the target (healthy) position
         glm::vec3 position{0.f};                 // P: the current position
-        std::vector<std::int32_t> vertexIndices; // the vertices at this position
+        std::span<const std::int32_t> vertexIndices; // the vertices at this position, in its controller's table
         glm::vec3 direction{0.f};                // D: start position - target position
 
         void SetOriginalPosition();                       // O = P, D = 0
@@ -129,6 +130,8 @@ private:
     std::vector<Point> m_cavitySelectedPoints;
     std::vector<Point> m_deformSelectedPoints;
     std::vector<Point> m_unselectPoints;
+    // Every point's vertex indices, point after point; never changed once made, so copies share it.
+    std::shared_ptr<const std::vector<std::int32_t>> m_pointVertices;
     std::vector<glm::vec3> m_vertices;         // the live positions, staged
     std::vector<std::int32_t> m_movedVertices; // staged but not yet in the live mesh
     // Kept across frames, so that steady play allocates nothing for them.

@@ -24,6 +24,7 @@ using Tandor::TeethMeshControler;
 using EditMode = TeethMeshControler::EditMode;
 using Point = TeethMeshControler::Point;
 using Indices = std::vector<std::int32_t>;
+Indices IndicesOf(const Point& point) { return {point.vertexIndices.begin(), point.vertexIndices.end()}; }
 
 std::shared_ptr<engine::Mesh> MakeMesh(std::vector<glm::vec3> vertices, std::vector<int> triangles = {}) {
     auto mesh = std::make_shared<engine::Mesh>();
@@ -224,7 +225,7 @@ TEST_F(TeethMeshControlerTest, GroupsOnlyVerticesCloserThanTheTolerance) {
 
     std::vector<Indices> groups;
     for (const Point& point : tooth.unselectPoints()) {
-        groups.push_back(point.vertexIndices);
+        groups.push_back(IndicesOf(point));
         EXPECT_EQ(point.position, source->vertices[static_cast<std::size_t>(point.vertexIndices[0])]);
         EXPECT_EQ(point.originalPosition, point.position);
         EXPECT_EQ(point.direction, glm::vec3(0));
@@ -250,8 +251,8 @@ TEST_F(TeethMeshControlerTest, LaterPointWinsAVertexListedTwice) {
         SCOPED_TRACE(k.name);
         auto& tooth = MakeTooth(MakeMesh({a, {0.00006f, 0, 0}, c}), [&](TeethMeshControler& t) {
             ASSERT_EQ(t.unselectPoints().size(), 2u);
-            EXPECT_EQ(t.unselectPoints()[0].vertexIndices, (Indices{0, 1}));
-            EXPECT_EQ(t.unselectPoints()[1].vertexIndices, (Indices{1, 2}));
+            EXPECT_EQ(IndicesOf(t.unselectPoints()[0]), (Indices{0, 1}));
+            EXPECT_EQ(IndicesOf(t.unselectPoints()[1]), (Indices{1, 2}));
             t.SelectPoints(At(a), k.listOfA);
             t.SelectPoints(At(c), k.listOfC);
             t.EditPoints(EditMode::Cavity, Offset({0, 1, 0}));
@@ -442,7 +443,7 @@ TEST_F(TeethMeshControlerTest, GroupingMatchesComparingEveryPair) {
 
     std::vector<Indices> groups;
     for (const Point& point : tooth.unselectPoints())
-        groups.push_back(point.vertexIndices);
+        groups.push_back(IndicesOf(point));
     EXPECT_EQ(groups, bruteForce(vertices));
     EXPECT_GT(std::count_if(groups.begin(), groups.end(), [](const Indices& g) { return g.size() > 1; }), 100)
         << "the cloud is dense enough to group";
