@@ -67,14 +67,18 @@ void RecalculateShape(engine::Mesh& mesh) {
     mesh.RecalculateBounds();
 }
 
-// Moves the points of `from` matching `predicate` to the end of `to`, keeping both orders.
+// Moves the points of `from` matching `predicate` to the end of `to`, keeping both orders. Both
+// end at their size: copies and prefabs keep them as they are.
 int MoveMatching(std::vector<Point>& from, std::vector<Point>& to,
                  const std::function<bool(const Point&)>& predicate) {
     const std::size_t before = to.size();
-    std::vector<Point> kept;
-    for (Point& point : from)
-        (predicate(point) ? to : kept).push_back(std::move(point));
-    from = std::move(kept);
+    std::size_t kept = 0;
+    for (const Point& point : from)
+        if (predicate(point)) to.push_back(point);
+        else from[kept++] = point;
+    from.resize(kept);
+    from.shrink_to_fit();
+    to.shrink_to_fit();
     return static_cast<int>(to.size() - before);
 }
 
