@@ -211,6 +211,7 @@ Tandor::Teeth& MakeToothTemplate(engine::World& world, const std::string& name, 
     auto& controller = tooth.AddComponent<TeethMeshControler>();
     controller.Init();
     AuthorPoints(controller, *shape.mesh, variant);
+    controller.FinishAuthoring();
 
     auto& sparkle = tooth.CreateChild("Sparkle").AddComponent<engine::ParticleSystem>(SparkleBurst());
 

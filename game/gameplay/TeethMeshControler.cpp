@@ -503,8 +503,8 @@ void TeethMeshControler::ShowSourceMesh() {
     if (m_mesh && m_meshCollider && m_meshCollider->sharedMesh == m_mesh)
         m_meshCollider->sharedMesh = m_originalMesh;
     m_mesh.reset();
-    m_vertices.clear();
-    m_movedVertices.clear();
+    m_vertices = {};
+    m_movedVertices = {};
 }
 
 } // namespace Tandor

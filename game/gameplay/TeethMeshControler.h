@@ -89,6 +89,9 @@ public:
     void RepairDirections();                            // D = P - O for every selected point
     void RepairMeshRef();                               // re-links live mesh, display and collider
     void ResetPosition();                               // every selected point to its start shape
+    // Authoring done: the source mesh shown again and the live mesh dropped, as a prefab keeps only
+    // what its copies take.
+    void FinishAuthoring() { ShowSourceMesh(); }
     // Moves the unselected points matching `predicate` into `list`; returns how many.
     int SelectPoints(const std::function<bool(const Point&)>& predicate, EditMode list);
     // Moves the points of `list` matching `predicate` back onto the source mesh, unselected.
