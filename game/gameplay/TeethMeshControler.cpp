@@ -265,7 +265,7 @@ int TeethMeshControler::Modify(const engine::Transform& tool, float radius) {
         const float distanceSquared = qx * qx + qy * qy;
         if (!(distanceSquared < radiusSquared)) continue;
         if (cavity) {
-            m_delayedPoints.push_back(i);
+            m_delayedPoints.push_back(static_cast<std::uint32_t>(i));
             if (HasWork(point)) ++count;
         } else if (HasWork(point)) {
             const float distance = std::sqrt(distanceSquared);

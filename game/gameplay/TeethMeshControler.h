@@ -139,7 +139,7 @@ private:
     std::vector<std::int32_t> m_movedVertices; // staged but not yet in the live mesh
     // Kept across frames, so that steady play allocates nothing for them.
     std::vector<DelayedFill> m_delayedFills;
-    std::vector<std::size_t> m_delayedPoints;
+    std::vector<std::uint32_t> m_delayedPoints; // indices into m_cavitySelectedPoints
     // The completions as last computed, until ForgetCompletions; a copy computes its own.
     struct KnownMean {
         bool known = false;
