@@ -118,6 +118,15 @@ protected:
         camera.backgroundColor = kClear;
         return camera;
     }
+    // A UI object covering the whole screen, on a canvas of its own.
+    engine::Object& AddFullScreenUi(const char* name) {
+        engine::Object& canvas = w.Create("Canvas");
+        canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
+        engine::Object& object = canvas.CreateChild(name);
+        object.AddComponent<engine::RectTransform>(
+            engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+        return object;
+    }
     engine::Object& AddMesh(const char* name, std::shared_ptr<engine::Mesh> mesh,
                             std::shared_ptr<engine::Material> material) {
         engine::Object& object = w.Create(name);
@@ -607,11 +616,7 @@ TEST_P(OffscreenRenderTest, TheUiDrawsOverTheSceneFadedByItsCanvasGroup) {
 // nothing, while its texture lives; once the texture is gone its copy goes too.
 TEST_P(OffscreenRenderTest, AHiddenUiPictureIsNotUploadedAgainWhenShown) {
     AddCamera();
-    engine::Object& canvas = w.Create("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
-    engine::Object& picture = canvas.CreateChild("Picture");
-    picture.AddComponent<engine::RectTransform>(
-        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    engine::Object& picture = AddFullScreenUi("Picture");
     auto& image = picture.AddComponent<engine::Image>();
     image.sprite.texture = Filled(32, Color32(0, 200, 0));
     const std::size_t bytes = 32 * 32 * 4;
@@ -634,11 +639,7 @@ TEST_P(OffscreenRenderTest, AHiddenUiPictureIsNotUploadedAgainWhenShown) {
 // its first showing uploads nothing; so does a hidden object's material.
 TEST_P(OffscreenRenderTest, ASceneHiddenArtIsUploadedBehindItsFirstFrame) {
     AddCamera();
-    engine::Object& canvas = w.Create("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
-    engine::Object& popup = canvas.CreateChild("Popup");
-    popup.AddComponent<engine::RectTransform>(
-        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    engine::Object& popup = AddFullScreenUi("Popup");
     popup.AddComponent<engine::Image>().sprite.texture = Filled(32, Color32(0, 200, 0));
     popup.SetActive(false);
     auto material = std::make_shared<engine::Material>("Unlit");
@@ -661,11 +662,7 @@ TEST_P(OffscreenRenderTest, ARawImageShowsACameraPictureWithoutUploadingIt) {
     picture.SetEnabled(false);
     picture.Render();
     AddCamera("Screen");
-    engine::Object& canvas = w.Create("Canvas");
-    canvas.AddComponent<engine::Canvas>().referenceResolution = {kSize, kSize};
-    engine::Object& shown = canvas.CreateChild("Picture");
-    shown.AddComponent<engine::RectTransform>(
-        engine::RectTransformDef{.anchorMin = {0, 0}, .anchorMax = {1, 1}, .sizeDelta = {0, 0}});
+    engine::Object& shown = AddFullScreenUi("Picture");
     shown.AddComponent<engine::RawImage>().texture = picture.targetTexture;
 
     ExpectNear(Centre(), Color32(0, 0, 255), 1, "the picture");
