@@ -3,7 +3,8 @@
 namespace engine {
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : Cloneable(other), sharedMaterials(other.sharedMaterials), visible(other.visible) {}
+    : Cloneable(other), sharedMaterials(other.sharedMaterials), visible(other.visible),
+      coarseBelowPixels(other.coarseBelowPixels) {}
 
 // Compared by control block, so an expired copy never matches a new material at the same address.
 bool MeshRenderer::OwnsCopy(std::size_t index) const {

@@ -15,6 +15,9 @@ constexpr int kStainTextureSize = 256;
 constexpr float kFreezeAt = 0.95f;
 constexpr float kEngravedShare = 0.75f;
 const engine::Color32 kWhite{255, 255, 255, 255};
+// A tooth whose shape play never changes looks the same through its coarse stand-in at every size
+// play shows it (up to about 130 pixels across on a 540 x 960 screen), for a quarter of the triangles.
+constexpr float kSteadyToothCoarseBelowPixels = 160.f;
 
 float WhiteShare(const engine::Texture2D& texture) {
     const auto count = static_cast<float>(Color32Ext::CountEqual(texture.Pixels(), kWhite));
@@ -100,6 +103,8 @@ void Teeth::Init() {
             m_baseObject = shell;
         }
     }
+    if (m_meshRenderer && !HaveRepairing() && !HaveCutting())
+        m_meshRenderer->coarseBelowPixels = kSteadyToothCoarseBelowPixels;
     if (m_useRemoving) surface->color(engine::Color(kRemovalTint));
     if (m_cleanParticles && m_teethMeshController)
         m_cleanParticles->definition.shapeMesh = m_teethMeshController->CurrentMesh();

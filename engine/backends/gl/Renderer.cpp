@@ -106,8 +106,6 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
     return planes;
 }
 
-constexpr float kCoarseBelowPixels = 80.f; // a mesh's image this tall or more shows its full detail
-
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -507,9 +505,9 @@ void Renderer::CollectMeshes(const Object& object, const View& view) {
     const GpuMesh* gpu = m_meshes.Get(filter->sharedMesh, m_frame);
     if (!gpu || gpu->subMeshes.empty()) return;
     const float depth = view.DepthOf(world.Center());
-    // Below this size the coarse stand-in looks the same and costs far less to rasterise.
+    // Below the renderer's size the coarse stand-in looks the same and costs far less to draw.
     const bool coarse = gpu->coarse.indexCount > 0 && radius > 0.f &&
-                        view.PixelsAcross(world.Center(), radius) < kCoarseBelowPixels;
+                        view.PixelsAcross(world.Center(), radius) < renderer->coarseBelowPixels;
     for (std::size_t slot = 0; slot < renderer->sharedMaterials.size(); ++slot) {
         const Material* material = renderer->sharedMaterials[slot].get();
         if (!material || ShowsNothing(*material)) continue;

@@ -101,6 +101,20 @@ TEST(TeethTest, ShellsNeedTwoPointsButOnePointIsWork) {
     }
 }
 
+// A tooth drawn through its coarse stand-in at play sizes would lose the dent or the cut edge
+// that the player is working.
+TEST(TeethTest, OnlyAToothWhoseShapeNeverChangesIsDrawnCoarseAtPlaySizes) {
+    using Mode = Tandor::TeethMeshControler::EditMode;
+    ToothWorld w;
+    const auto coarseBelow = [](Tandor::Teeth& tooth) {
+        return tooth.GetObject().GetComponent<engine::MeshRenderer>()->coarseBelowPixels;
+    };
+    const float usual = engine::MeshRenderer{}.coarseBelowPixels;
+    EXPECT_EQ(coarseBelow(w.AddTooth({0, 0, 0}, {}, Points(Mode::Cavity, 1))), usual);
+    EXPECT_EQ(coarseBelow(w.AddTooth({0.2f, 0, 0}, {}, Points(Mode::Deform, 1))), usual);
+    EXPECT_GT(coarseBelow(w.AddTooth({0.4f, 0, 0})), usual);
+}
+
 TEST(TeethTest, CuttingCompletionFreezesAtItsFirstValueOfNinetyFivePercent) {
     ToothWorld w;
     auto& tooth = w.AddTooth({0, 0, 0}, {}, Points(Tandor::TeethMeshControler::EditMode::Deform, 4));

@@ -220,8 +220,8 @@ TEST_P(OffscreenRenderTest, OnlyFrontFacesAreDrawn) {
     ExpectNear(Centre(), Color32(kClear), 1, "counter-clockwise as seen: culled");
 }
 
-// A mesh's coarse stand-in replaces every material's draw once its image is small, and a mesh
-// whose sub-meshes change loses it.
+// A mesh's coarse stand-in replaces every material's draw once its image is smaller than its
+// renderer allows, and a mesh whose sub-meshes change loses it.
 TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIn) {
     AddCamera();
     auto mesh = Square(1.f); // two triangles; its stand-in is one of them
@@ -233,18 +233,24 @@ TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIn) {
     struct Case {
         float scale; // the square's side in view heights (64 pixels)
         bool overlaid;
+        float coarseBelowPixels;
         int draws;
         std::size_t triangles;
     };
-    for (const Case& c :
-         {Case{1.f, false, 1, 2}, Case{0.25f, false, 1, 1}, Case{0.25f, true, 2, 2}, Case{1.f, true, 2, 4}}) {
+    auto& renderer = *square.GetComponent<engine::MeshRenderer>();
+    const float usual = renderer.coarseBelowPixels;
+    for (const Case& c : {Case{1.f, false, usual, 1, 2}, Case{0.25f, false, usual, 1, 1},
+                          Case{0.25f, false, 4.f, 1, 2}, Case{0.25f, true, usual, 2, 2},
+                          Case{1.f, true, usual, 2, 4}}) {
         square.GetTransform().localScale = glm::vec3(2.f * c.scale);
-        auto& materials = square.GetComponent<engine::MeshRenderer>()->sharedMaterials;
-        materials.resize(1);
-        if (c.overlaid) materials.push_back(overlay);
+        renderer.sharedMaterials.resize(1);
+        if (c.overlaid) renderer.sharedMaterials.push_back(overlay);
+        renderer.coarseBelowPixels = c.coarseBelowPixels;
         backend->RunFrame();
-        EXPECT_EQ(Stats().drawCalls, c.draws) << c.scale << (c.overlaid ? " overlaid" : "");
-        EXPECT_EQ(Stats().triangles, c.triangles) << c.scale << (c.overlaid ? " overlaid" : "");
+        const std::string what = std::to_string(c.scale) + (c.overlaid ? " overlaid" : "") + " below " +
+                                 std::to_string(c.coarseBelowPixels);
+        EXPECT_EQ(Stats().drawCalls, c.draws) << what;
+        EXPECT_EQ(Stats().triangles, c.triangles) << what;
     }
     mesh->SetTriangles({0, 3, 2, 0, 2, 1});
     EXPECT_TRUE(mesh->CoarseTriangles().empty());
