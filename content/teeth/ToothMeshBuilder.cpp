@@ -47,7 +47,7 @@ constexpr float kRootTaper = 0.72f;        // stub width at its tip over its wid
 constexpr float kSectionPower = 2.4f;      // cross-section superellipse: a little boxier than an ellipse
 constexpr float kLingualNarrowing = 0.12f; // the lingual side is this much narrower than the labial
 constexpr int kSegments = 48;  // around the long axis; even, so the biting edge welds front to back
-constexpr int kCoarseStep = 2; // the coarse stand-in keeps every second ring and segment
+constexpr int kCoarseStep = 2; // each coarse stand-in keeps every second ring and segment of the one before
 constexpr int kRootRings = 6;  // rings from the root tip to the gum line
 constexpr int kCrownRings = 30;
 constexpr float kCrownSpacing = 1.8f; // > 1 packs the crown's rings toward the top
@@ -219,9 +219,9 @@ std::shared_ptr<engine::Mesh> BuildToothMesh(ToothShape shape) {
     };
     mesh->SetTriangles(grid(1));
     mesh->RecalculateNormals();
-    // Drawn where the tooth is small on the screen; it shares the vertices, so it follows the
+    // Drawn where the tooth is small on the screen; they share the vertices, so they follow the
     // deformation of the full mesh.
-    mesh->SetCoarseTriangles(grid(kCoarseStep));
+    mesh->SetCoarseTriangles({grid(kCoarseStep), grid(kCoarseStep * kCoarseStep)});
     mesh->RecalculateBounds();
     return mesh;
 }

@@ -34,8 +34,8 @@ void Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
     ++m_topologyVersion;
 }
 
-void Mesh::SetCoarseTriangles(std::vector<int> triangles) {
-    m_coarse = std::move(triangles);
+void Mesh::SetCoarseTriangles(std::vector<std::vector<int>> levels) {
+    m_coarse = std::move(levels);
     ++m_topologyVersion;
 }
 

@@ -33,10 +33,11 @@ public:
     // Every sub-mesh's triangles, in sub-mesh order.
     std::vector<int> GetAllTriangles() const;
 
-    // A stand-in with fewer triangles over the same vertices, drawn in place of every sub-mesh
-    // where the mesh covers few pixels; empty: none. Changing the sub-meshes drops it.
-    void SetCoarseTriangles(std::vector<int> triangles);
-    const std::vector<int>& CoarseTriangles() const { return m_coarse; }
+    // Stand-ins with fewer triangles over the same vertices, finest first, each drawn in place of
+    // every sub-mesh where the mesh covers few pixels (each next one where it covers half as many);
+    // empty: none. Changing the sub-meshes drops them.
+    void SetCoarseTriangles(std::vector<std::vector<int>> levels);
+    const std::vector<std::vector<int>>& CoarseTriangles() const { return m_coarse; }
 
     // Smooth normals from the triangles (area weighted); vertices split along seams keep their own.
     void RecalculateNormals();
@@ -58,7 +59,7 @@ public:
 
 private:
     std::vector<std::vector<int>> m_triangles = std::vector<std::vector<int>>(1);
-    std::vector<int> m_coarse;
+    std::vector<std::vector<int>> m_coarse;
     Bounds m_bounds;
     unsigned m_version = 0;
     unsigned m_topologyVersion = 0;

@@ -149,7 +149,7 @@ struct Renderer::DrawItem {
     const Material* material = nullptr; // meshes
     const GpuMesh* mesh = nullptr;
     int subMesh = 0;
-    bool coarse = false; // the mesh's coarse stand-in instead of the sub-mesh
+    int coarse = -1; // the mesh's coarse stand-in drawn instead of the sub-mesh; -1: none
     glm::mat4 model{1.f};
     std::shared_ptr<Texture2D> texture; // quads
     const Texture2D* page = nullptr;    // quads of text: a font atlas page, known by address
@@ -505,9 +505,15 @@ void Renderer::CollectMeshes(const Object& object, const View& view) {
     const GpuMesh* gpu = m_meshes.Get(filter->sharedMesh, m_frame);
     if (!gpu || gpu->subMeshes.empty()) return;
     const float depth = view.DepthOf(world.Center());
-    // Below the renderer's size the coarse stand-in looks the same and costs far less to draw.
-    const bool coarse = gpu->coarse.indexCount > 0 && radius > 0.f &&
-                        view.PixelsAcross(world.Center(), radius) < renderer->coarseBelowPixels;
+    // Below the renderer's size a coarse stand-in looks the same and costs far less to draw; each
+    // coarser one takes over at half the size of the one before.
+    int coarse = -1;
+    if (radius > 0.f && !gpu->coarse.empty()) {
+        const float pixels = view.PixelsAcross(world.Center(), radius);
+        float below = renderer->coarseBelowPixels;
+        for (std::size_t level = 0; level < gpu->coarse.size() && pixels < below; ++level, below *= 0.5f)
+            if (gpu->coarse[level].indexCount > 0) coarse = static_cast<int>(level);
+    }
     for (std::size_t slot = 0; slot < renderer->sharedMaterials.size(); ++slot) {
         const Material* material = renderer->sharedMaterials[slot].get();
         if (!material || ShowsNothing(*material)) continue;
@@ -687,7 +693,8 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
         glPolygonOffset(-1.f, -1.f);
     }
     const GpuMesh::Range& range =
-        item.coarse ? item.mesh->coarse : item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
+        item.coarse >= 0 ? item.mesh->coarse[static_cast<std::size_t>(item.coarse)]
+                         : item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
     glBindVertexArray(item.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));

@@ -10,8 +10,8 @@
 // each particle's colour) and text labels (TextMesh, in DejaVu Sans). A mesh renderer with more
 // materials than its mesh has sub-meshes draws the last sub-mesh again with each extra material
 // (an overlay over its surface); an overlay that would show nothing (no texture, or neither preview
-// nor shown mask texel) is skipped. A mesh with a coarse stand-in (Mesh::SetCoarseTriangles) whose
-// image is small draws the stand-in for every material instead.
+// nor shown mask texel) is skipped. A mesh with coarse stand-ins (Mesh::SetCoarseTriangles) whose
+// image is small draws one for every material instead, the coarser the smaller the image.
 //
 // Shaders by name: "MaskedOverlay" is lit and shows "_MainTex" where "_MaskTex" is white and
 // faintly elsewhere by "_PreviewPower"; "Unlit" and "Background" are texture times "_Color"; every

@@ -129,15 +129,21 @@ TEST_P(ToothMeshTest, IsClosedAndWoundOutward) {
     EXPECT_LT(volume, box);
 }
 
-// Drawn where the tooth is small: far fewer triangles, yet closed and of nearly the same shape, so
-// that its picture matches the full mesh's.
-TEST_P(ToothMeshTest, CoarseStandInIsAClosedLighterCopyOfTheShape) {
-    const std::vector<int>& coarse = mesh->CoarseTriangles();
+// Drawn where the tooth is small: each far fewer triangles than the one before, yet closed and of
+// nearly the same shape, so that its picture matches the full mesh's. The coarser one, drawn only
+// half as large, may stray a little further.
+TEST_P(ToothMeshTest, CoarseStandInsAreClosedLighterCopiesOfTheShape) {
     const std::vector<int> full = mesh->GetAllTriangles();
-    ASSERT_FALSE(coarse.empty());
-    EXPECT_LE(coarse.size() * 3, full.size());
-    const float coarseVolume = ExpectClosedAndGetVolume(*mesh, coarse);
-    EXPECT_NEAR(coarseVolume, ExpectClosedAndGetVolume(*mesh, full), 0.05f * coarseVolume);
+    const float fullVolume = ExpectClosedAndGetVolume(*mesh, full);
+    ASSERT_EQ(mesh->CoarseTriangles().size(), 2u);
+    std::size_t finer = full.size();
+    float tolerance = 0.05f;
+    for (const std::vector<int>& coarse : mesh->CoarseTriangles()) {
+        EXPECT_LE(coarse.size() * 3, finer);
+        EXPECT_NEAR(ExpectClosedAndGetVolume(*mesh, coarse), fullVolume, tolerance * fullVolume);
+        finer = coarse.size();
+        tolerance += 0.05f;
+    }
 }
 
 // The deformation component groups vertices closer than 0.0001 into one point; distinct

@@ -75,7 +75,9 @@ void GpuMeshes::UploadIndices(Entry& entry, const Mesh& mesh, RenderStats& stats
     const auto vertexCount = static_cast<int>(mesh.vertices.size());
     for (int s = 0; s < mesh.SubMeshCount(); ++s)
         entry.gpu.subMeshes.push_back(AppendTriangles(indices, mesh.GetTriangles(s), vertexCount));
-    entry.gpu.coarse = AppendTriangles(indices, mesh.CoarseTriangles(), vertexCount);
+    entry.gpu.coarse.clear();
+    for (const std::vector<int>& level : mesh.CoarseTriangles())
+        entry.gpu.coarse.push_back(AppendTriangles(indices, level, vertexCount));
     const auto bytes = static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t));
     glBindVertexArray(entry.gpu.vertexArray);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);

@@ -1,8 +1,8 @@
 #pragma once
 // The GPU copies of meshes: one vertex array per mesh (position, normal, texture coordinate) with
-// every sub-mesh's triangles, then the coarse stand-in's, in one index buffer. Vertices are uploaded again when the mesh's
-// Version() moved on, indices when its TopologyVersion() did. Copies of meshes that no longer exist
-// are freed by Sweep(). Needs the GL context current.
+// every sub-mesh's triangles, then the coarse stand-ins', in one index buffer. Vertices are uploaded
+// again when the mesh's Version() moved on, indices when its TopologyVersion() did. Copies of
+// meshes that no longer exist are freed by Sweep(). Needs the GL context current.
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Mesh.h"
@@ -20,7 +20,7 @@ struct GpuMesh {
     };
     unsigned vertexArray = 0;
     std::vector<Range> subMeshes;
-    Range coarse; // the mesh's coarse stand-in; no indices when it has none
+    std::vector<Range> coarse; // the mesh's coarse stand-ins, finest first
 };
 
 class GpuMeshes {

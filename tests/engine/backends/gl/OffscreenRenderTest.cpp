@@ -220,12 +220,13 @@ TEST_P(OffscreenRenderTest, OnlyFrontFacesAreDrawn) {
     ExpectNear(Centre(), Color32(kClear), 1, "counter-clockwise as seen: culled");
 }
 
-// A mesh's coarse stand-in replaces every material's draw once its image is smaller than its
-// renderer allows, and a mesh whose sub-meshes change loses it.
-TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIn) {
+// A mesh's coarse stand-ins replace every material's draw once its image is smaller than its
+// renderer allows, the coarser at half that size, and a mesh whose sub-meshes change loses them.
+TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIns) {
     AddCamera();
-    auto mesh = Square(1.f); // two triangles; its stand-in is one of them
-    mesh->SetCoarseTriangles({0, 3, 2});
+    auto mesh = Square(1.f);
+    mesh->SetTriangles({0, 3, 2, 0, 2, 1, 0, 2, 1}); // three triangles, one of them twice
+    mesh->SetCoarseTriangles({{0, 3, 2, 0, 2, 1}, {0, 3, 2}});
     engine::Object& square = AddMesh("Square", mesh, std::make_shared<engine::Material>("Unlit"));
     auto overlay = std::make_shared<engine::Material>("MaskedOverlay");
     overlay->mainTexture(Filled(4, Color32(255, 255, 255)));
@@ -239,9 +240,10 @@ TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIn) {
     };
     auto& renderer = *square.GetComponent<engine::MeshRenderer>();
     const float usual = renderer.coarseBelowPixels;
-    for (const Case& c : {Case{1.f, false, usual, 1, 2}, Case{0.25f, false, usual, 1, 1},
-                          Case{0.25f, false, 4.f, 1, 2}, Case{0.25f, true, usual, 2, 2},
-                          Case{1.f, true, usual, 2, 4}}) {
+    // At a quarter, the square's image is 23 pixels across.
+    for (const Case& c : {Case{1.f, false, usual, 1, 3}, Case{0.25f, false, usual, 1, 1},
+                          Case{0.25f, false, 40.f, 1, 2}, Case{0.25f, false, 4.f, 1, 3},
+                          Case{0.25f, true, usual, 2, 2}, Case{1.f, true, usual, 2, 6}}) {
         square.GetTransform().localScale = glm::vec3(2.f * c.scale);
         renderer.sharedMaterials.resize(1);
         if (c.overlaid) renderer.sharedMaterials.push_back(overlay);
