@@ -191,33 +191,33 @@ void Renderer::OnSceneLoaded(const std::string&) {
 }
 
 // The driver builds a shader variant for each combination of program, blending, depth writes and
-// texture sampling the first time it is drawn (llvmpipe: milliseconds each); one tiny draw of each
-// into a texture of the screen's formats, once, so that none is built in the middle of play.
-void Renderer::WarmUp() {
-    m_warmedUp = true;
+// texture sampling the first time it is drawn (llvmpipe: milliseconds each). One tiny draw of each
+// into a texture of the screen's formats, one a frame from the second frame on, so that none is
+// built in the middle of play and no frame (not even the first) waits for many.
+void Renderer::WarmUpStep() {
+    constexpr std::array<const char*, 3> kShaders{"Standard", "Unlit", "MaskedOverlay"};
+    constexpr int kSamplings = 3;                       // with mipmaps, from level 0 alone, none
+    constexpr int kDraws = kShaders.size() + 1;         // each shader's mesh, then the quads
+    constexpr int kSteps = 2 * kSamplings * kDraws;     // opaque, then blended
+    if (m_warmUpStep >= kSteps) return;
+    const int step = m_warmUpStep++;
+    const bool blended = step >= kSteps / 2;
+    const int sampling = step / kDraws % kSamplings;
+    const auto draw = static_cast<std::size_t>(step % kDraws);
+
     const RenderStats frame = m_frame; // the warm-up is no part of the frame's figures
     auto target = std::make_shared<RenderTexture>(4, 4);
     if (!m_textures.BindTarget(target)) return;
-    auto mesh = std::make_shared<Mesh>();
-    mesh->vertices = {{-1.f, -1.f, 0.5f}, {-1.f, 1.f, 0.5f}, {1.f, -1.f, 0.5f}};
-    mesh->SetTriangles({0, 1, 2});
-    const GpuMesh* gpu = m_meshes.Get(mesh, m_frame);
-    if (!gpu) return;
-    // Sampled with mipmaps, from the full-size level alone (a texture being painted), or plain.
-    auto mipmapped = std::make_shared<Texture2D>(4, 4);
-    mipmapped->Apply();
-    auto painted = std::make_shared<Texture2D>(*mipmapped);
-    for (int change = 0; change < 2; ++change) {
-        painted->Apply();
-        m_textures.Texture(painted, m_frame);
+    std::shared_ptr<Texture2D> texture;
+    if (sampling < 2) {
+        texture = std::make_shared<Texture2D>(4, 4);
+        texture->Apply();
+        if (sampling == 1) // changed in two frames running: drawn from its full-size level alone
+            for (int change = 0; change < 2; ++change) {
+                texture->Apply();
+                m_textures.Texture(texture, m_frame);
+            }
     }
-    const std::shared_ptr<Texture2D> samplings[] = {mipmapped, painted, nullptr};
-    m_quads.Clear();
-    m_quads.Add({glm::vec3(-1.f, -1.f, 0.5f), glm::vec3(1.f, -1.f, 0.5f), glm::vec3(1.f, 1.f, 0.5f),
-                 glm::vec3(-1.f, 1.f, 0.5f)},
-                Color(1.f, 1.f, 1.f, 1.f));
-    m_quads.Upload(m_frame);
-
     View view;
     glViewport(0, 0, target->Width(), target->Height());
     glEnable(GL_DEPTH_TEST);
@@ -226,25 +226,30 @@ void Renderer::WarmUp() {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const bool blended : {false, true}) {
-        if (blended) glEnable(GL_BLEND);
-        glDepthMask(blended ? GL_FALSE : GL_TRUE);
-        for (const std::shared_ptr<Texture2D>& texture : samplings) {
-            for (const char* shader : {"Standard", "Unlit", "MaskedOverlay"}) {
-                Material material(shader);
-                material.mainTexture(texture);
-                material.SetTexture("_MaskTex", texture);
-                DrawItem item;
-                item.look = LookOf(material);
-                item.material = &material;
-                item.mesh = gpu;
-                DrawMesh(item, view);
-            }
-            DrawItem quad;
-            quad.texture = texture;
-            quad.quadCount = 1;
-            DrawQuads(quad, view);
-        }
+    if (blended) glEnable(GL_BLEND);
+    glDepthMask(blended ? GL_FALSE : GL_TRUE);
+    if (draw < kShaders.size()) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-1.f, -1.f, 0.5f}, {-1.f, 1.f, 0.5f}, {1.f, -1.f, 0.5f}};
+        mesh->SetTriangles({0, 1, 2});
+        Material material(kShaders[draw]);
+        material.mainTexture(texture);
+        material.SetTexture("_MaskTex", texture);
+        DrawItem item;
+        item.look = LookOf(material);
+        item.material = &material;
+        item.mesh = m_meshes.Get(mesh, m_frame);
+        if (item.mesh) DrawMesh(item, view);
+    } else {
+        m_quads.Clear();
+        m_quads.Add({glm::vec3(-1.f, -1.f, 0.5f), glm::vec3(1.f, -1.f, 0.5f), glm::vec3(1.f, 1.f, 0.5f),
+                     glm::vec3(-1.f, 1.f, 0.5f)},
+                    Color(1.f, 1.f, 1.f, 1.f));
+        m_quads.Upload(m_frame);
+        DrawItem quad;
+        quad.texture = texture;
+        quad.quadCount = 1;
+        DrawQuads(quad, view);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -316,8 +321,9 @@ void Renderer::OnRender(World& world) {
         if (m_artPending) { // behind the scene's first frame, before anything hidden shows
             for (const Scene* scene : {&world.PersistentScene(), &world.ActiveScene()})
                 UploadSceneArt(*scene, m_textures, m_frame);
-            if (!m_warmedUp) WarmUp();
             m_artPending = false;
+        } else {
+            WarmUpStep();
         }
         m_textures.Sweep();
         m_meshes.Sweep();

@@ -92,7 +92,7 @@ private:
     struct Look;
 
     void OnSceneLoaded(const std::string& name);
-    void WarmUp(); // draws each shader variant once, out of sight
+    void WarmUpStep(); // draws the next shader variant out of sight, until each has been drawn
     void DrawView(const Camera& camera, int width, int height);
     void DrawBackground(int width, int height);
     void Collect(const Object& object, const View& view);
@@ -116,7 +116,7 @@ private:
     bool m_ready = false;
     bool m_drawsFrames = true;
     bool m_artPending = true; // the scenes' textures are to be uploaded after this frame
-    bool m_warmedUp = false;
+    int m_warmUpStep = 0; // the next shader variant WarmUpStep draws
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;
     std::unique_ptr<GlProgram> m_unlit;
