@@ -1,9 +1,9 @@
 // The peak memory of the game played with pictures: the dentist executable, headless and so
 // rendering offscreen on Mesa's llvmpipe, lets the bot win five levels and saves a picture of each
 // activity and win. Run as a process of its own, so that the figure (the aim: 140 MB at most) is
-// the game's alone, not this program's after the other benchmarks. Next to it, the peak of one
-// empty rendered frame (the GL context and the renderer alone): most of that is llvmpipe's
-// libLLVM, mapped from its file, and no game can go below it.
+// the game's alone, not this program's after the other benchmarks. Next to it, the peak of empty
+// rendered frames (the GL context and the renderer alone): most of that is llvmpipe's libLLVM,
+// mapped from its file, and no game can go below it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,7 +41,7 @@ void BM_RenderedAutoplayPeakMemory(benchmark::State& state) {
     const fs::path directory =
         fs::temp_directory_path() / ("dentist-bench-memory-" + std::to_string(::getpid()));
     double peak = 0;
-    const double empty = PeakMegabytesOf({EMPTY_RENDERED_FRAME_EXE});
+    const double empty = PeakMegabytesOf({EMPTY_RENDERED_WORLD_EXE});
     for (auto _ : state) {
         fs::remove_all(directory);
         fs::create_directories(directory / "data");
@@ -55,7 +55,7 @@ void BM_RenderedAutoplayPeakMemory(benchmark::State& state) {
     }
     state.counters["peak_MB"] = peak;
     if (empty > 0) {
-        state.counters["empty_frame_MB"] = empty;
+        state.counters["empty_world_MB"] = empty;
         state.counters["above_empty_MB"] = peak - empty;
     }
     std::error_code ignored;

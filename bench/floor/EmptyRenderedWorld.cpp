@@ -1,6 +1,6 @@
 // The least a rendered run can weigh: the offscreen GL context and the renderer with its shaders,
-// one frame of an empty world. Its peak memory, next to the game's, shows how much of the game's
-// is llvmpipe's own.
+// a second of frames of an empty world (the renderer builds its shader variants over its first
+// frames). Its peak memory, next to the game's, shows how much of the game's is llvmpipe's own.
 #include "engine/backends/sdl/SdlBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
@@ -22,6 +22,6 @@ int main() {
         std::cerr << "no offscreen GL: " << error << "\n";
         return 1;
     }
-    backend->RunFrames(1);
+    backend->RunFrames(60);
     return 0;
 }
