@@ -10,7 +10,7 @@
 #include <string>
 
 int main() {
-    mallopt(M_ARENA_MAX, 1); // as the game does
+    mallopt(M_ARENA_MAX, 1);       // as the game does
     engine::Platform platform({}); // no data directory: nothing is written
     engine::World world(platform);
     engine::SdlBackendSettings offscreen;

@@ -29,8 +29,9 @@ public:
     void SetSharedMaterial(std::size_t index, std::shared_ptr<Material> material);
     std::size_t MaterialCount() const { return sharedMaterials.size(); }
     bool visible = true; // drawn while enabled and visible
-    // Below an image this many pixels across, the mesh's coarse stand-in (if it has one) is drawn
-    // instead. A mesh whose shape never strays from the stand-in's can afford a larger figure.
+    // Below an image this many pixels across, the mesh's first coarse stand-in (if it has any) is
+    // drawn instead, below half as many its next one, and so on. A mesh whose shape never strays
+    // from its stand-ins' can afford a larger figure.
     float coarseBelowPixels = 80.f;
 
 private:

@@ -15,8 +15,9 @@ constexpr int kStainTextureSize = 256;
 constexpr float kFreezeAt = 0.95f;
 constexpr float kEngravedShare = 0.75f;
 const engine::Color32 kWhite{255, 255, 255, 255};
-// A tooth whose shape play never changes looks the same through its coarse stand-in at every size
-// play shows it (up to about 130 pixels across on a 540 x 960 screen), for a quarter of the triangles.
+// A tooth whose shape play never changes looks the same through its coarse stand-ins at twice the
+// usual sizes, which covers every size play shows it (up to about 130 pixels across on a 540 x 960
+// screen): a quarter of the triangles there, a sixteenth in the view of the whole patient.
 constexpr float kSteadyToothCoarseBelowPixels = 160.f;
 
 float WhiteShare(const engine::Texture2D& texture) {

@@ -196,9 +196,9 @@ void Renderer::OnSceneLoaded(const std::string&) {
 // built in the middle of play and no frame (not even the first) waits for many.
 void Renderer::WarmUpStep() {
     constexpr std::array<const char*, 3> kShaders{"Standard", "Unlit", "MaskedOverlay"};
-    constexpr int kSamplings = 3;                       // with mipmaps, from level 0 alone, none
-    constexpr int kDraws = kShaders.size() + 1;         // each shader's mesh, then the quads
-    constexpr int kSteps = 2 * kSamplings * kDraws;     // opaque, then blended
+    constexpr int kSamplings = 3;                   // with mipmaps, from level 0 alone, none
+    constexpr int kDraws = kShaders.size() + 1;     // each shader's mesh, then the quads
+    constexpr int kSteps = 2 * kSamplings * kDraws; // opaque, then blended
     if (m_warmUpStep >= kSteps) return;
     const int step = m_warmUpStep++;
     const bool blended = step >= kSteps / 2;
@@ -698,9 +698,9 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-1.f, -1.f);
     }
-    const GpuMesh::Range& range =
-        item.coarse >= 0 ? item.mesh->coarse[static_cast<std::size_t>(item.coarse)]
-                         : item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
+    const GpuMesh::Range& range = item.coarse >= 0
+                                      ? item.mesh->coarse[static_cast<std::size_t>(item.coarse)]
+                                      : item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
     glBindVertexArray(item.mesh->vertexArray);
     glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));

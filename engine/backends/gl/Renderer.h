@@ -116,7 +116,7 @@ private:
     bool m_ready = false;
     bool m_drawsFrames = true;
     bool m_artPending = true; // the scenes' textures are to be uploaded after this frame
-    int m_warmUpStep = 0; // the next shader variant WarmUpStep draws
+    int m_warmUpStep = 0;     // the next shader variant WarmUpStep draws
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;
     std::unique_ptr<GlProgram> m_unlit;

@@ -241,9 +241,9 @@ TEST_P(OffscreenRenderTest, AMeshSmallOnTheScreenDrawsItsCoarseStandIns) {
     auto& renderer = *square.GetComponent<engine::MeshRenderer>();
     const float usual = renderer.coarseBelowPixels;
     // At a quarter, the square's image is 23 pixels across.
-    for (const Case& c : {Case{1.f, false, usual, 1, 3}, Case{0.25f, false, usual, 1, 1},
-                          Case{0.25f, false, 40.f, 1, 2}, Case{0.25f, false, 4.f, 1, 3},
-                          Case{0.25f, true, usual, 2, 2}, Case{1.f, true, usual, 2, 6}}) {
+    for (const Case& c :
+         {Case{1.f, false, usual, 1, 3}, Case{0.25f, false, usual, 1, 1}, Case{0.25f, false, 40.f, 1, 2},
+          Case{0.25f, false, 4.f, 1, 3}, Case{0.25f, true, usual, 2, 2}, Case{1.f, true, usual, 2, 6}}) {
         square.GetTransform().localScale = glm::vec3(2.f * c.scale);
         renderer.sharedMaterials.resize(1);
         if (c.overlaid) renderer.sharedMaterials.push_back(overlay);
