@@ -22,6 +22,7 @@ ChildRun RunMeasured(const std::vector<std::string>& command) {
     if (launcher == 0) { // its figures come up the pipe
         ::dup2(figures[1], STDOUT_FILENO);
         ::close(figures[0]);
+        ::close(figures[1]);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
