@@ -2,6 +2,7 @@
 
 #include "content/paint/Canvas.h"
 #include "content/ui/art/UiPalette.h"
+#include "content/ui/art/UiSpriteParts.h"
 
 namespace content {
 
@@ -19,9 +20,7 @@ engine::Sprite HeartSprite() {
     canvas.Paint(paint::Grown(heart, 6), palette::kWhite);
     canvas.Paint(heart, paint::VerticalGradient(24, Color(0.82f, 0.12f, 0.20f), 104, palette::kCoral));
     canvas.Paint(paint::Capsule({36, 88}, {44, 96}, 6), Color(1, 1, 1, 0.85f));
-    auto texture = canvas.Texture("FlyoutMood");
-    texture->readable = false; // only ever drawn
-    return {std::move(texture), glm::vec4(0.f)};
+    return SpriteOf(canvas, "FlyoutMood");
 }
 
 } // namespace
