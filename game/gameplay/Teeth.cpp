@@ -66,8 +66,18 @@ void Teeth::OnStart() {
         }
     }
     surface->name = GetObject().Name() + "_mat";
-    m_texture = std::make_shared<engine::Texture2D>(kStainTextureSize, kStainTextureSize);
-    m_texture->name = GetObject().Name() + "_stains";
+    // Only a tooth to be cleaned is painted on; every other tooth shows the one shared clean
+    // picture, which saves a 256 x 256 texture and its GPU copy per tooth.
+    const GameAssets& assets = ApplicationManager::assets();
+    const bool stained = m_useCleaning && !m_completed;
+    if (!stained && assets.CleanedTexture) {
+        m_texture = assets.CleanedTexture;
+    } else {
+        m_texture = std::make_shared<engine::Texture2D>(kStainTextureSize, kStainTextureSize);
+        m_texture->name = GetObject().Name() + "_stains";
+        if (stained && assets.StainedTexture) m_texture->CopyPixelsFrom(*assets.StainedTexture);
+        m_texture->Apply();
+    }
     surface->mainTexture(m_texture);
     Init();
 }
@@ -77,10 +87,6 @@ void Teeth::Init() {
     engine::Material* surface = material();
     if (HaveEngraving())
         if (engine::Material* overlay = engravingMaterial()) overlay->mainTexture(m_engraveTexture);
-
-    const auto& source = (m_useCleaning && !m_completed) ? assets.StainedTexture : assets.CleanedTexture;
-    if (source) m_texture->CopyPixelsFrom(*source);
-    m_texture->Apply();
 
     if (m_teethMeshController) {
         const auto& controller = *m_teethMeshController;

@@ -86,7 +86,9 @@ private:
     // it; no points: done.
     void UpdateProgression(std::size_t points, float mean, float& completion);
 
-    std::shared_ptr<engine::Texture2D> m_texture;     // 256 x 256 stain texture, material 0's main texture
+    // Material 0's main texture: a 256 x 256 stain texture of its own while the tooth is to be
+    // cleaned, else the shared clean picture, which nothing paints on.
+    std::shared_ptr<engine::Texture2D> m_texture;
     std::shared_ptr<engine::Texture2D> m_maskTexture; // own copy of the engraving mask
     engine::Ref<engine::Object> m_baseObject;         // target-shape shell (cutting)
     // Restarted each time the finger leaves the tooth, so kept rather than started anew.

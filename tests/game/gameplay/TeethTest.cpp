@@ -2,6 +2,7 @@
 // the freeze of the deformation completions, the removal tint and the blinking cues.
 #include "ToothFixture.h"
 
+#include "game/app/ApplicationManager.h"
 #include "game/gameplay/Color32Ext.h"
 
 #include <gtest/gtest.h>
@@ -17,18 +18,22 @@ void PaintWhite(engine::Texture2D& texture, int count, engine::Color32 color = k
         texture.Pixels()[static_cast<std::size_t>(i)] = color;
 }
 
-TEST(TeethTest, FirstFrameGivesTheToothItsOwnMaterialsAndStainTexture) {
+TEST(TeethTest, FirstFrameGivesEachToothItsOwnMaterialsAndEachToothToCleanItsOwnStainTexture) {
     ToothWorld w;
     auto& a = w.AddTooth({0, 0, 0}, [](Tandor::Teeth& t) { t.m_useCleaning = true; });
     auto& b = w.AddTooth({0.2f, 0, 0});
+    auto& c = w.AddTooth({0.4f, 0, 0}, [](Tandor::Teeth& t) { t.m_useCleaning = true; });
     ASSERT_NE(a.StainTexture(), nullptr);
     EXPECT_EQ(a.StainTexture()->Width(), 256);
     EXPECT_EQ(a.material()->mainTexture(), a.StainTexture());
     EXPECT_EQ(a.material()->name, a.GetObject().Name() + "_mat");
     EXPECT_NE(a.material(), b.material());
     EXPECT_EQ(Tandor::Color32Ext::CountEqual(a.StainTexture()->Pixels(), kWhite), 0u) << "stained";
-    EXPECT_EQ(Tandor::Color32Ext::CountEqual(b.StainTexture()->Pixels(), kWhite), 65536u)
-        << "no cleaning: clean";
+    EXPECT_NE(a.StainTexture(), c.StainTexture()) << "each tooth to clean is painted on its own";
+    EXPECT_NE(a.StainTexture(), Tandor::ApplicationManager::assets().StainedTexture);
+    EXPECT_EQ(b.StainTexture(), Tandor::ApplicationManager::assets().CleanedTexture)
+        << "no cleaning: the shared clean picture";
+    EXPECT_EQ(b.material()->mainTexture(), b.StainTexture());
 }
 
 TEST(TeethTest, CleanAboveTheWhiteShareOnly) {
