@@ -19,6 +19,13 @@ bool SameLife(const std::weak_ptr<const void>& a, const std::weak_ptr<const void
 constexpr GLenum kWorkUnit = GL_TEXTURE0 + 7;
 constexpr long long kFramesStillForMipmaps = 8; // a painted texture gets its mipmaps back after this
 
+int LastLevel(int width, int height) {
+    int last = 0;
+    for (int size = std::max(width, height); size > 1; size /= 2)
+        ++last;
+    return last;
+}
+
 std::size_t ByteSize(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
 }
@@ -38,7 +45,7 @@ void GpuTextures::Free(Entry& entry) {
     entry = Entry{};
 }
 
-GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture) {
+GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture, bool drawnInto) {
     Entry& entry = m_entries[&texture];
     const std::weak_ptr<const void> life = texture.LifeToken();
     const bool sameTexture = entry.texture && SameLife(entry.life, life);
@@ -50,6 +57,10 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture) {
         glGenTextures(1, &entry.texture);
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, entry.texture);
+        // Told the levels before the first is defined, the driver allocates them all at once rather
+        // than the largest alone, which it would copy into a whole chain once the smaller ones come.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
+                        drawnInto ? 0 : LastLevel(entry.width, entry.height));
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
     }
@@ -122,7 +133,8 @@ void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool cha
         height = std::max(1, height / 2);
         level = next.data();
     }
-    if (entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+    if (entry.mipmapsStale)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastLevel(entry.width, entry.height));
     entry.mipmapsStale = false;
 }
 
@@ -142,7 +154,7 @@ unsigned GpuTextures::Texture(const Texture2D& texture, RenderStats& stats) {
 
 bool GpuTextures::BindTarget(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return false;
-    Entry& entry = Prepare(*texture);
+    Entry& entry = Prepare(*texture, true);
     if (!entry.framebuffer) {
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, entry.texture);

@@ -59,9 +59,9 @@ private:
         std::vector<std::vector<Color32>> levels; // 1 and smaller, kept once changed in part
     };
 
-    // The entry of `texture`, with GL storage of its current size; a new one when the entry held an
-    // earlier texture at the same address.
-    Entry& Prepare(const Texture2D& texture);
+    // The entry of `texture`, with GL storage of its current size (one level for a texture drawn
+    // into, else the whole chain); a new one when the entry held an earlier texture at the same address.
+    Entry& Prepare(const Texture2D& texture, bool drawnInto = false);
     unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);
     // Rebuilds the smaller levels above `changed` (texels of level 0), or marks them stale while the
     // texture is `changing`.
