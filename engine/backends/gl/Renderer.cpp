@@ -50,6 +50,18 @@ std::shared_ptr<Texture2D> PlainTexture(Color32 color, const char* name) {
     return texture;
 }
 
+// Once every program is built, the driver may free its compiler: Mesa then drops its library of
+// GLSL built-in functions, about 6 MB that no draw uses. A later build would only make it again.
+// Desktop GL has the call from 4.1 on (or with ES 2 compatibility); the browser ignores it.
+void ReleaseShaderCompiler() {
+#ifndef __EMSCRIPTEN__
+    if (epoxy_is_desktop_gl() && epoxy_gl_version() < 41 &&
+        !epoxy_has_gl_extension("GL_ARB_ES2_compatibility"))
+        return;
+#endif
+    glReleaseShaderCompiler();
+}
+
 // White, opaque in the middle and fading smoothly to nothing at the rim.
 std::shared_ptr<Texture2D> MakeParticleSpot() {
     auto texture = std::make_shared<Texture2D>(kParticleSpotSize, kParticleSpotSize);
@@ -173,6 +185,7 @@ Renderer::Renderer(World& world, GlDialect dialect)
     m_quad = std::make_unique<GlProgram>(dialect, "Quad", shaders::QuadVertex(), shaders::QuadFragment());
     m_ready =
         m_lit->Valid() && m_overlay->Valid() && m_unlit->Valid() && m_background->Valid() && m_quad->Valid();
+    ReleaseShaderCompiler();
     m_repeatSampler = MakeSampler(GL_REPEAT);
     m_clampSampler = MakeSampler(GL_CLAMP_TO_EDGE);
     m_plainSampler = MakeSampler(GL_CLAMP_TO_EDGE, false);
