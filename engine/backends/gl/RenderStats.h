@@ -14,6 +14,9 @@ struct RenderStats {
     std::size_t meshUploadBytes = 0;    // vertex and index bytes sent to the GPU
     std::size_t readBackBytes = 0;      // render-texture pixels read back to the CPU
     double submissionMilliseconds = 0;  // CPU time spent issuing the frame's GL commands
+    // Draws of a combination of program, blending, depth state and texture sampling that had not been
+    // drawn before: each can make the driver build a shader variant in the frame.
+    int newDrawStates = 0;
 };
 
 } // namespace engine

@@ -203,57 +203,81 @@ void Renderer::OnSceneLoaded(const std::string&) {
     m_artPending = true;
 }
 
-// The driver builds a shader variant for each combination of program, blending, depth writes and
+namespace {
+
+// How a warm-up draw samples a texture: a texture with its mipmaps, one drawn from its full-size
+// level alone (painted in the last frames, or drawn into), or none (the plain white stand-in).
+enum class Sampling { Mipmapped, LevelZero, None };
+
+struct WarmUpDraw {
+    enum class Kind { Standard, Unlit, MaskedOverlay, Quads, Ui } kind;
+    bool blended;
+    Sampling main;
+    Sampling mask = Sampling::None;
+};
+
+// Every combination the renderer draws: meshes of either shader opaque or blended, with each
+// sampling; overlays (always blended) over a pattern whose mask has its mipmaps or is being
+// painted; scene quads and UI quads (always blended, the UI with no depth test).
+constexpr auto kWarmUpDraws = [] {
+    using K = WarmUpDraw::Kind;
+    constexpr std::array kSamplings{Sampling::Mipmapped, Sampling::LevelZero, Sampling::None};
+    std::array<WarmUpDraw, 21> draws{};
+    std::size_t n = 0;
+    for (const bool blended : {false, true})
+        for (const Sampling sampling : kSamplings)
+            for (const K kind : {K::Standard, K::Unlit})
+                draws[n++] = {kind, blended, sampling};
+    draws[n++] = {K::MaskedOverlay, true, Sampling::Mipmapped, Sampling::Mipmapped};
+    draws[n++] = {K::MaskedOverlay, true, Sampling::Mipmapped, Sampling::LevelZero};
+    draws[n++] = {K::MaskedOverlay, true, Sampling::None, Sampling::None};
+    for (const Sampling sampling : kSamplings)
+        for (const K kind : {K::Quads, K::Ui})
+            draws[n++] = {kind, true, sampling};
+    return draws;
+}();
+
+std::shared_ptr<Texture2D> WarmUpTexture(Sampling sampling, GpuTextures& textures, RenderStats& stats) {
+    if (sampling == Sampling::None) return nullptr;
+    auto texture = std::make_shared<Texture2D>(4, 4);
+    texture->Apply();
+    if (sampling == Sampling::LevelZero) // changed in two frames running: drawn from level 0 alone
+        for (int change = 0; change < 2; ++change) {
+            texture->Apply();
+            textures.Texture(texture, stats);
+        }
+    return texture;
+}
+
+} // namespace
+
+// The driver builds a shader variant for each combination of program, blending, depth state and
 // texture sampling the first time it is drawn (llvmpipe: milliseconds each). One tiny draw of each
 // into a texture of the screen's formats, one a frame from the second frame on, so that none is
 // built in the middle of play and no frame (not even the first) waits for many.
 void Renderer::WarmUpStep() {
-    constexpr std::array<const char*, 3> kShaders{"Standard", "Unlit", "MaskedOverlay"};
-    constexpr int kSamplings = 3;                   // with mipmaps, from level 0 alone, none
-    constexpr int kDraws = kShaders.size() + 1;     // each shader's mesh, then the quads
-    constexpr int kSteps = 2 * kSamplings * kDraws; // opaque, then blended
-    if (m_warmUpStep >= kSteps) return;
-    const int step = m_warmUpStep++;
-    const bool blended = step >= kSteps / 2;
-    const int sampling = step / kDraws % kSamplings;
-    const auto draw = static_cast<std::size_t>(step % kDraws);
+    if (m_warmUpStep >= static_cast<int>(kWarmUpDraws.size())) return;
+    const WarmUpDraw& draw = kWarmUpDraws[static_cast<std::size_t>(m_warmUpStep++)];
+    using Kind = WarmUpDraw::Kind;
 
     const RenderStats frame = m_frame; // the warm-up is no part of the frame's figures
     auto target = std::make_shared<RenderTexture>(4, 4);
     if (!m_textures.BindTarget(target)) return;
-    std::shared_ptr<Texture2D> texture;
-    if (sampling < 2) {
-        texture = std::make_shared<Texture2D>(4, 4);
-        texture->Apply();
-        if (sampling == 1) // changed in two frames running: drawn from its full-size level alone
-            for (int change = 0; change < 2; ++change) {
-                texture->Apply();
-                m_textures.Texture(texture, m_frame);
-            }
-    }
+    const std::shared_ptr<Texture2D> texture = WarmUpTexture(draw.main, m_textures, m_frame);
     View view;
     glViewport(0, 0, target->Width(), target->Height());
-    glEnable(GL_DEPTH_TEST);
+    if (draw.kind == Kind::Ui)
+        glDisable(GL_DEPTH_TEST);
+    else
+        glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (blended) glEnable(GL_BLEND);
-    glDepthMask(blended ? GL_FALSE : GL_TRUE);
-    if (draw < kShaders.size()) {
-        auto mesh = std::make_shared<Mesh>();
-        mesh->vertices = {{-1.f, -1.f, 0.5f}, {-1.f, 1.f, 0.5f}, {1.f, -1.f, 0.5f}};
-        mesh->SetTriangles({0, 1, 2});
-        Material material(kShaders[draw]);
-        material.mainTexture(texture);
-        material.SetTexture("_MaskTex", texture);
-        DrawItem item;
-        item.look = LookOf(material);
-        item.material = &material;
-        item.mesh = m_meshes.Get(mesh, m_frame);
-        if (item.mesh) DrawMesh(item, view);
-    } else {
+    if (draw.blended) glEnable(GL_BLEND);
+    glDepthMask(draw.blended ? GL_FALSE : GL_TRUE);
+    if (draw.kind == Kind::Quads || draw.kind == Kind::Ui) {
         m_quads.Clear();
         m_quads.Add({glm::vec3(-1.f, -1.f, 0.5f), glm::vec3(1.f, -1.f, 0.5f), glm::vec3(1.f, 1.f, 0.5f),
                      glm::vec3(-1.f, 1.f, 0.5f)},
@@ -263,7 +287,22 @@ void Renderer::WarmUpStep() {
         quad.texture = texture;
         quad.quadCount = 1;
         DrawQuads(quad, view);
+    } else {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->vertices = {{-1.f, -1.f, 0.5f}, {-1.f, 1.f, 0.5f}, {1.f, -1.f, 0.5f}};
+        mesh->SetTriangles({0, 1, 2});
+        Material material(draw.kind == Kind::Standard ? "Standard"
+                          : draw.kind == Kind::Unlit  ? "Unlit"
+                                                      : "MaskedOverlay");
+        material.mainTexture(texture);
+        material.SetTexture("_MaskTex", WarmUpTexture(draw.mask, m_textures, m_frame));
+        DrawItem item;
+        item.look = LookOf(material);
+        item.material = &material;
+        item.mesh = m_meshes.Get(mesh, m_frame);
+        if (item.mesh) DrawMesh(item, view);
     }
+    glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -456,6 +495,7 @@ void Renderer::DrawUi(World& world) {
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
+        NoteDrawState(program);
         m_uiQuads.Draw(item.firstVertex / 4, item.vertexCount / 4, m_frame);
     }
     SetFloat(program, ShaderUniform::Desaturation, 0); // the program draws the scene's sprites too
@@ -493,6 +533,7 @@ void Renderer::DrawBackground(int width, int height) {
     glDisable(GL_BLEND);
     glDepthMask(GL_FALSE);
     glBindVertexArray(m_emptyVertexArray);
+    NoteDrawState(program);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
@@ -669,22 +710,38 @@ Renderer::Look Renderer::LookOf(const Material& material) const {
 void Renderer::BindTexture(int unit, const std::shared_ptr<Texture2D>& texture,
                            const std::shared_ptr<Texture2D>& fallback, unsigned sampler) {
     if (const unsigned name = m_textures.Texture(texture, m_frame))
-        Bind(unit, name, sampler);
+        Bind(unit, name, sampler, m_textures.SampledFromLevelZero(*texture));
     else
-        Bind(unit, m_textures.Texture(fallback, m_frame), m_plainSampler);
+        Bind(unit, m_textures.Texture(fallback, m_frame), m_plainSampler, true);
 }
 
 void Renderer::BindTexture(int unit, const Texture2D* texture, unsigned sampler) {
     if (const unsigned name = texture ? m_textures.Texture(*texture, m_frame) : 0)
-        Bind(unit, name, sampler);
+        Bind(unit, name, sampler, m_textures.SampledFromLevelZero(*texture));
     else
         BindTexture(unit, nullptr, m_white, sampler);
 }
 
-void Renderer::Bind(int unit, unsigned name, unsigned sampler) {
+void Renderer::Bind(int unit, unsigned name, unsigned sampler, bool levelZero) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, name);
     glBindSampler(static_cast<GLuint>(unit), sampler);
+    const int kind = sampler == m_repeatSampler ? 1 : sampler == m_clampSampler ? 2 : 3;
+    if (static_cast<std::size_t>(unit) < m_unitSampling.size())
+        m_unitSampling[static_cast<std::size_t>(unit)] =
+            static_cast<std::uint8_t>(kind * 2 + (levelZero ? 1 : 0));
+}
+
+void Renderer::NoteDrawState(const GlProgram& program) {
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    const bool masked = &program == m_overlay.get(); // the only program that samples unit 1
+    const std::uint32_t key = program.Handle() << 16 | (glIsEnabled(GL_BLEND) ? 1u : 0u) << 10 |
+                              (glIsEnabled(GL_DEPTH_TEST) ? 1u : 0u) << 9 | (depthWrites ? 1u : 0u) << 8 |
+                              std::uint32_t{m_unitSampling[0]} << 4 | (masked ? m_unitSampling[1] : 0u);
+    if (m_drawStates.contains(key)) return;
+    m_drawStates.insert(key);
+    ++m_frame.newDrawStates;
 }
 
 void Renderer::DrawMesh(const DrawItem& item, const View& view) {
@@ -715,6 +772,7 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
                                       ? item.mesh->coarse[static_cast<std::size_t>(item.coarse)]
                                       : item.mesh->subMeshes[static_cast<std::size_t>(item.subMesh)];
     glBindVertexArray(item.mesh->vertexArray);
+    NoteDrawState(program);
     glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)));
     if (item.look.overlay) glDisable(GL_POLYGON_OFFSET_FILL);
@@ -732,6 +790,7 @@ void Renderer::DrawQuads(const DrawItem& item, const View& view) {
     else
         BindTexture(0, item.texture, m_white, m_clampSampler);
     glDisable(GL_CULL_FACE);
+    NoteDrawState(program);
     m_quads.Draw(item.firstQuad, item.quadCount, m_frame);
     glEnable(GL_CULL_FACE);
 }

@@ -39,9 +39,12 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -108,15 +111,20 @@ private:
     void BindTexture(int unit, const std::shared_ptr<Texture2D>& texture,
                      const std::shared_ptr<Texture2D>& fallback, unsigned sampler);
     void BindTexture(int unit, const Texture2D* texture, unsigned sampler);
-    static void Bind(int unit, unsigned name, unsigned sampler);
+    void Bind(int unit, unsigned name, unsigned sampler, bool levelZero);
+    // Counts the draw about to be issued in the frame's newDrawStates when its combination of
+    // `program`, the GL blend and depth state and the sampling of the program's texture units is new.
+    void NoteDrawState(const GlProgram& program);
     Look LookOf(const Material& material) const;
     bool ShowsNothing(const Material& material);
 
     World& m_world;
     bool m_ready = false;
     bool m_drawsFrames = true;
-    bool m_artPending = true; // the scenes' textures are to be uploaded after this frame
-    int m_warmUpStep = 0;     // the next shader variant WarmUpStep draws
+    bool m_artPending = true;                     // the scenes' textures are to be uploaded after this frame
+    int m_warmUpStep = 0;                         // the next shader variant WarmUpStep draws
+    std::array<std::uint8_t, 2> m_unitSampling{}; // units 0 and 1 as last bound: sampler and levels
+    std::unordered_set<std::uint32_t> m_drawStates; // every combination drawn so far
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;
     std::unique_ptr<GlProgram> m_unlit;

@@ -42,6 +42,7 @@ public:
     // Location of a uniform in this program; -1 when the program has none (setting it is a no-op).
     int Location(ShaderUniform uniform) const { return m_locations[static_cast<std::size_t>(uniform)]; }
     const std::string& Name() const { return m_name; }
+    unsigned Handle() const { return m_program; } // the GL program's name
 
     // The lines every shader of this dialect starts with.
     static std::string_view Preamble(GlDialect dialect);

@@ -195,6 +195,13 @@ void GpuTextures::ReadBack(const std::shared_ptr<Texture2D>& texture, RenderStat
     stats.readBackBytes += ByteSize(entry.width, entry.height);
 }
 
+bool GpuTextures::SampledFromLevelZero(const Texture2D& texture) const {
+    const auto it = m_entries.find(&texture);
+    if (it == m_entries.end()) return false;
+    const Entry& entry = it->second;
+    return entry.framebuffer || entry.mipmapsStale || LastLevel(entry.width, entry.height) == 0;
+}
+
 void GpuTextures::Sweep() {
     ++m_frame;
     for (auto it = m_entries.begin(); it != m_entries.end();) {

@@ -40,6 +40,10 @@ public:
     // copy counts as current, so nothing is uploaded for it).
     void ReadBack(const std::shared_ptr<Texture2D>& texture, RenderStats& stats);
 
+    // The GPU copy of `texture` has one level to sample from: it is drawn into, being painted, or a
+    // single texel. Drivers build shader variants apart for that.
+    bool SampledFromLevelZero(const Texture2D& texture) const;
+
     void Sweep();   // ends a frame: frees the copies of textures that are gone (or long undrawn, by address)
     void Release(); // frees every copy
     std::size_t Count() const { return m_entries.size(); }
