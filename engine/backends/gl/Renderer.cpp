@@ -277,6 +277,14 @@ void Renderer::WarmUpStep() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     if (draw.blended) glEnable(GL_BLEND);
     glDepthMask(draw.blended ? GL_FALSE : GL_TRUE);
+    // What screen cameras draw is drawn a second time into a multisampled target when theirs is.
+    const auto drawTwiceForTheScreen = [&](const auto& drawOnce) {
+        drawOnce();
+        if (draw.kind == Kind::Ui || !m_warmUpMultisample.Bind(target->Width(), target->Height())) return;
+        m_intoMultisample = true;
+        drawOnce();
+        m_intoMultisample = false;
+    };
     if (draw.kind == Kind::Quads || draw.kind == Kind::Ui) {
         m_quads.Clear();
         m_quads.Add({glm::vec3(-1.f, -1.f, 0.5f), glm::vec3(1.f, -1.f, 0.5f), glm::vec3(1.f, 1.f, 0.5f),
@@ -286,7 +294,7 @@ void Renderer::WarmUpStep() {
         DrawItem quad;
         quad.texture = texture;
         quad.quadCount = 1;
-        DrawQuads(quad, view);
+        drawTwiceForTheScreen([&] { DrawQuads(quad, view); });
     } else {
         auto mesh = std::make_shared<Mesh>();
         mesh->vertices = {{-1.f, -1.f, 0.5f}, {-1.f, 1.f, 0.5f}, {1.f, -1.f, 0.5f}};
@@ -300,7 +308,7 @@ void Renderer::WarmUpStep() {
         item.look = LookOf(material);
         item.material = &material;
         item.mesh = m_meshes.Get(mesh, m_frame);
-        if (item.mesh) DrawMesh(item, view);
+        if (item.mesh) drawTwiceForTheScreen([&] { DrawMesh(item, view); });
     }
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -315,6 +323,7 @@ void Renderer::ReleaseGpu() {
     m_textures.Release();
     m_meshes.Release();
     m_multisample.Release();
+    m_warmUpMultisample.Release();
     m_quads.Release();
     m_uiQuads.Release();
     glDeleteSamplers(1, &m_repeatSampler);
@@ -392,7 +401,9 @@ void Renderer::RenderCamera(Camera& camera) {
         camera.targetTexture ? std::shared_ptr<Texture2D>(camera.targetTexture) : m_screen;
     if (!m_textures.BindTarget(target)) return;
     const bool multisampled = target == m_screen && m_multisample.Bind(target->Width(), target->Height());
+    m_intoMultisample = multisampled;
     DrawView(camera, target->Width(), target->Height());
+    m_intoMultisample = false;
     if (multisampled && m_textures.BindTarget(m_screen)) m_multisample.ResolveIntoBound();
     ++m_frame.cameras;
     m_frame.submissionMilliseconds += MillisecondsSince(start);
@@ -736,7 +747,8 @@ void Renderer::NoteDrawState(const GlProgram& program) {
     GLboolean depthWrites = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
     const bool masked = &program == m_overlay.get(); // the only program that samples unit 1
-    const std::uint32_t key = program.Handle() << 16 | (glIsEnabled(GL_BLEND) ? 1u : 0u) << 10 |
+    const std::uint32_t key = program.Handle() << 16 | (m_intoMultisample ? 1u : 0u) << 11 |
+                              (glIsEnabled(GL_BLEND) ? 1u : 0u) << 10 |
                               (glIsEnabled(GL_DEPTH_TEST) ? 1u : 0u) << 9 | (depthWrites ? 1u : 0u) << 8 |
                               std::uint32_t{m_unitSampling[0]} << 4 | (masked ? m_unitSampling[1] : 0u);
     if (m_drawStates.contains(key)) return;

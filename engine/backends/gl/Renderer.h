@@ -76,7 +76,10 @@ public:
     void PresentTo(unsigned framebuffer, int width, int height);
     // Multisampling of the cameras that draw the screen, with up to `samples` samples where the
     // context offers it (none, silently, where not); 1 or fewer: off, as at first.
-    void SetScreenSamples(int samples) { m_multisample.Request(samples); }
+    void SetScreenSamples(int samples) {
+        m_multisample.Request(samples);
+        m_warmUpMultisample.Request(samples);
+    }
 
     // The latest finished frame's figures (see RenderStats for what a frame spans).
     const RenderStats& LastFrameStats() const { return m_lastFrame; }
@@ -145,7 +148,9 @@ private:
     std::shared_ptr<Texture2D> m_black;
     std::shared_ptr<Texture2D> m_particleSpot;
     std::shared_ptr<RenderTexture> m_screen;
-    MultisampleTarget m_multisample; // what screen cameras draw into, resolved after each
+    MultisampleTarget m_multisample;       // what screen cameras draw into, resolved after each
+    MultisampleTarget m_warmUpMultisample; // a tiny one, for the warm-up's draws of what they draw
+    bool m_intoMultisample = false;        // the target drawn into is multisampled
 
     struct BlankCheck { // whether a mask texture, as of a version, has no shown texel
         std::weak_ptr<Texture2D> owner;

@@ -140,6 +140,38 @@ protected:
     }
     Color32 Centre() { return Pixel(kSize / 2, kSize / 2); }
     const engine::RenderStats& Stats() const { return backend->GetRenderer().LastFrameStats(); }
+    // A tooth, the warm-up waited out, then what play shows late: an engraving mask being painted, a
+    // translucent hint and a camera's picture in the UI. None of their draws may be a first.
+    void ExpectNoNewCombinationAfterTheWarmUp() {
+        AddCamera();
+        auto surface = std::make_shared<engine::Material>("Unlit");
+        surface->mainTexture(Filled(4, Color32(0, 0, 0)));
+        engine::Object& tooth = AddMesh("Tooth", Square(1.f), surface);
+        backend->RunFrame();
+        EXPECT_EQ(Stats().newDrawStates, 1) << "the first frame meets the tooth's combination";
+        for (int frame = 0; frame < 30; ++frame) // the warm-up takes a frame a combination
+            backend->RunFrame();
+
+        auto overlay = std::make_shared<engine::Material>("MaskedOverlay");
+        overlay->mainTexture(Filled(4, Color32(255, 255, 255)));
+        const auto mask = Filled(4, Color32(0, 0, 0));
+        overlay->SetTexture("_MaskTex", mask);
+        tooth.GetComponent<engine::MeshRenderer>()->sharedMaterials.push_back(overlay);
+        auto hint = std::make_shared<engine::Material>("Standard");
+        hint->transparent = true;
+        hint->mainTexture(Filled(4, Color32(200, 200, 200)));
+        AddMesh("Hint", Square(1.5f), hint).GetTransform().localPosition = {0, 0, -0.5f};
+        engine::Camera& picture = AddCamera("PictureCamera");
+        picture.targetTexture = std::make_shared<engine::RenderTexture>(16, 16);
+        AddFullScreenUi("Picture").AddComponent<engine::RawImage>().texture = picture.targetTexture;
+
+        for (int frame = 0; frame < 12; ++frame) {
+            mask->SetPixel(frame % 4, frame / 4, Color32(255, 255, 255)); // painted frame after frame
+            mask->Apply();
+            backend->RunFrame();
+            EXPECT_EQ(Stats().newDrawStates, 0) << "frame " << frame;
+        }
+    }
 
     testing_support::HeadlessWorld w;
     std::unique_ptr<engine::SdlBackend> backend;
@@ -680,36 +712,15 @@ TEST_P(OffscreenRenderTest, ARawImageShowsACameraPictureWithoutUploadingIt) {
 // A combination of program, blending, depth state and texture sampling drawn for the first time
 // can make the driver build a shader variant in that frame. The warm-up draws every combination
 // play reaches, including the two only met late in a level: an engraving mask being painted over
-// its pattern, and a camera's picture in the UI.
+// its pattern, and a camera's picture in the UI; with a multisampled screen (the window's), the
+// scene's combinations once more for it.
 TEST_P(OffscreenRenderTest, AfterTheWarmUpNoDrawMeetsACombinationForTheFirstTime) {
-    AddCamera();
-    auto surface = std::make_shared<engine::Material>("Unlit");
-    surface->mainTexture(Filled(4, Color32(0, 0, 0)));
-    engine::Object& tooth = AddMesh("Tooth", Square(1.f), surface);
-    backend->RunFrame();
-    EXPECT_EQ(Stats().newDrawStates, 1) << "the first frame meets the tooth's combination";
-    for (int frame = 0; frame < 30; ++frame) // the warm-up takes a frame a combination
-        backend->RunFrame();
+    ExpectNoNewCombinationAfterTheWarmUp();
+}
 
-    auto overlay = std::make_shared<engine::Material>("MaskedOverlay");
-    overlay->mainTexture(Filled(4, Color32(255, 255, 255)));
-    const auto mask = Filled(4, Color32(0, 0, 0));
-    overlay->SetTexture("_MaskTex", mask);
-    tooth.GetComponent<engine::MeshRenderer>()->sharedMaterials.push_back(overlay);
-    auto hint = std::make_shared<engine::Material>("Standard");
-    hint->transparent = true;
-    hint->mainTexture(Filled(4, Color32(200, 200, 200)));
-    AddMesh("Hint", Square(1.5f), hint).GetTransform().localPosition = {0, 0, -0.5f};
-    engine::Camera& picture = AddCamera("PictureCamera");
-    picture.targetTexture = std::make_shared<engine::RenderTexture>(16, 16);
-    AddFullScreenUi("Picture").AddComponent<engine::RawImage>().texture = picture.targetTexture;
-
-    for (int frame = 0; frame < 12; ++frame) {
-        mask->SetPixel(frame % 4, frame / 4, Color32(255, 255, 255)); // painted frame after frame
-        mask->Apply();
-        backend->RunFrame();
-        EXPECT_EQ(Stats().newDrawStates, 0) << "frame " << frame;
-    }
+TEST_P(OffscreenRenderTest, AfterTheWarmUpNoDrawMeetsACombinationForTheFirstTimeOnAMultisampledScreen) {
+    backend->GetRenderer().SetScreenSamples(4);
+    ExpectNoNewCombinationAfterTheWarmUp();
 }
 
 TEST_P(OffscreenRenderTest, SceneTextIsDrawnInItsColourAlignedToItsObject) {
