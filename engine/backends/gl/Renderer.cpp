@@ -267,16 +267,16 @@ void Renderer::WarmUpStep() {
     View view;
     glViewport(0, 0, target->Width(), target->Height());
     if (draw.kind == Kind::Ui)
-        glDisable(GL_DEPTH_TEST);
+        SetDepthTest(false);
     else
-        glEnable(GL_DEPTH_TEST);
+        SetDepthTest(true);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (draw.blended) glEnable(GL_BLEND);
-    glDepthMask(draw.blended ? GL_FALSE : GL_TRUE);
+    SetBlending(draw.blended);
+    SetDepthWrites(!draw.blended);
     // What screen cameras draw is drawn a second time into a multisampled target when theirs is.
     const auto drawTwiceForTheScreen = [&](const auto& drawOnce) {
         drawOnce();
@@ -310,9 +310,9 @@ void Renderer::WarmUpStep() {
         item.mesh = m_meshes.Get(mesh, m_frame);
         if (item.mesh) drawTwiceForTheScreen([&] { DrawMesh(item, view); });
     }
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    SetDepthTest(true);
+    SetDepthWrites(true);
+    SetBlending(false);
     glBindVertexArray(0);
     m_textures.BindTarget(m_screen); // where the frame left off
     m_frame = frame;
@@ -372,7 +372,7 @@ void Renderer::OnRender(World& world) {
             return c->IsActiveAndEnabled() && !c->targetTexture;
         });
         if (!screenDrawn && m_textures.BindTarget(m_screen)) {
-            glDepthMask(GL_TRUE);
+            SetDepthWrites(true);
             glClearColor(0.f, 0.f, 0.f, 1.f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         }
@@ -424,7 +424,7 @@ void Renderer::DrawView(const Camera& camera, int width, int height) {
 
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    SetDepthWrites(true);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const Color& clear = camera.backgroundColor;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
@@ -444,9 +444,9 @@ void Renderer::DrawView(const Camera& camera, int width, int height) {
         return a.order != b.order ? a.order < b.order : a.depth > b.depth;
     });
 
-    glEnable(GL_DEPTH_TEST);
+    SetDepthTest(true);
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_BLEND);
+    SetBlending(false);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW); // left-handed views: front faces wind clockwise on screen
@@ -454,17 +454,17 @@ void Renderer::DrawView(const Camera& camera, int width, int height) {
         DrawMesh(item, view);
     if (!camera.orthographic) DrawBackground(width, height);
 
-    glEnable(GL_BLEND);
+    SetBlending(true);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+    SetDepthWrites(false);
     for (const DrawItem& item : m_blended) {
         if (item.mesh)
             DrawMesh(item, view);
         else
             DrawQuads(item, view);
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    SetDepthWrites(true);
+    SetBlending(false);
     glBindVertexArray(0);
 }
 
@@ -485,10 +485,10 @@ void Renderer::DrawUi(World& world) {
     m_uiQuads.Upload(m_frame);
     if (!m_textures.BindTarget(m_screen)) return;
     glViewport(0, 0, width, height);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
+    SetDepthTest(false);
+    SetDepthWrites(false);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    SetBlending(true);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const GlProgram& program = *m_quad;
     program.Use();
@@ -511,8 +511,8 @@ void Renderer::DrawUi(World& world) {
     }
     SetFloat(program, ShaderUniform::Desaturation, 0); // the program draws the scene's sprites too
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    SetBlending(false);
+    SetDepthWrites(true);
     glBindVertexArray(0);
     m_frame.submissionMilliseconds += MillisecondsSince(start);
 }
@@ -541,12 +541,12 @@ void Renderer::DrawBackground(int width, int height) {
     SetVector(program, ShaderUniform::TextureTransform, glm::vec4(scale, offset));
     BindTexture(0, texture, m_white, m_clampSampler);
     glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_FALSE);
+    SetBlending(false);
+    SetDepthWrites(false);
     glBindVertexArray(m_emptyVertexArray);
     NoteDrawState(program);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
+    SetDepthWrites(true);
     glEnable(GL_CULL_FACE);
     ++m_frame.drawCalls;
     ++m_frame.triangles;
@@ -743,14 +743,33 @@ void Renderer::Bind(int unit, unsigned name, unsigned sampler, bool levelZero) {
             static_cast<std::uint8_t>(kind * 2 + (levelZero ? 1 : 0));
 }
 
+void Renderer::SetBlending(bool on) {
+    if (on)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    m_blending = on;
+}
+
+void Renderer::SetDepthTest(bool on) {
+    if (on)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    m_depthTest = on;
+}
+
+void Renderer::SetDepthWrites(bool on) {
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+    m_depthWrites = on;
+}
+
 void Renderer::NoteDrawState(const GlProgram& program) {
-    GLboolean depthWrites = GL_FALSE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
     const bool masked = &program == m_overlay.get(); // the only program that samples unit 1
     const std::uint32_t key = program.Handle() << 16 | (m_intoMultisample ? 1u : 0u) << 11 |
-                              (glIsEnabled(GL_BLEND) ? 1u : 0u) << 10 |
-                              (glIsEnabled(GL_DEPTH_TEST) ? 1u : 0u) << 9 | (depthWrites ? 1u : 0u) << 8 |
-                              std::uint32_t{m_unitSampling[0]} << 4 | (masked ? m_unitSampling[1] : 0u);
+                              (m_blending ? 1u : 0u) << 10 | (m_depthTest ? 1u : 0u) << 9 |
+                              (m_depthWrites ? 1u : 0u) << 8 | std::uint32_t{m_unitSampling[0]} << 4 |
+                              (masked ? m_unitSampling[1] : 0u);
     if (m_drawStates.contains(key)) return;
     m_drawStates.insert(key);
     ++m_frame.newDrawStates;

@@ -115,8 +115,12 @@ private:
                      const std::shared_ptr<Texture2D>& fallback, unsigned sampler);
     void BindTexture(int unit, const Texture2D* texture, unsigned sampler);
     void Bind(int unit, unsigned name, unsigned sampler, bool levelZero);
+    // The GL blend and depth state, remembered for NoteDrawState (asking GL is slow in a browser).
+    void SetBlending(bool on);
+    void SetDepthTest(bool on);
+    void SetDepthWrites(bool on);
     // Counts the draw about to be issued in the frame's newDrawStates when its combination of
-    // `program`, the GL blend and depth state and the sampling of the program's texture units is new.
+    // `program`, the blend and depth state and the sampling of the program's texture units is new.
     void NoteDrawState(const GlProgram& program);
     Look LookOf(const Material& material) const;
     bool ShowsNothing(const Material& material);
@@ -151,6 +155,9 @@ private:
     MultisampleTarget m_multisample;       // what screen cameras draw into, resolved after each
     MultisampleTarget m_warmUpMultisample; // a tiny one, for the warm-up's draws of what they draw
     bool m_intoMultisample = false;        // the target drawn into is multisampled
+    bool m_blending = false;               // as GL starts
+    bool m_depthTest = false;
+    bool m_depthWrites = true;
 
     struct BlankCheck { // whether a mask texture, as of a version, has no shown texel
         std::weak_ptr<Texture2D> owner;
