@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace engine {
@@ -234,6 +235,7 @@ constexpr auto kWarmUpDraws = [] {
     for (const Sampling sampling : kSamplings)
         for (const K kind : {K::Quads, K::Ui})
             draws[n++] = {kind, true, sampling};
+    if (n != draws.size()) throw std::logic_error("the warm-up table's size is off"); // at compile time
     return draws;
 }();
 
