@@ -43,6 +43,13 @@ constexpr float kDefaultGloss = 0.3f; // a material without "_Glossiness": a sof
 constexpr float kTranslucentRimAlpha = 0.6f;
 constexpr int kTextPixelSize = 64; // glyph resolution of scene text, whatever its size in the world
 
+void Switch(GLenum capability, bool on) {
+    if (on)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
 std::shared_ptr<Texture2D> PlainTexture(Color32 color, const char* name) {
     auto texture = std::make_shared<Texture2D>(1, 1);
     texture->name = name;
@@ -746,18 +753,12 @@ void Renderer::Bind(int unit, unsigned name, unsigned sampler, bool levelZero) {
 }
 
 void Renderer::SetBlending(bool on) {
-    if (on)
-        glEnable(GL_BLEND);
-    else
-        glDisable(GL_BLEND);
+    Switch(GL_BLEND, on);
     m_blending = on;
 }
 
 void Renderer::SetDepthTest(bool on) {
-    if (on)
-        glEnable(GL_DEPTH_TEST);
-    else
-        glDisable(GL_DEPTH_TEST);
+    Switch(GL_DEPTH_TEST, on);
     m_depthTest = on;
 }
 
