@@ -31,6 +31,10 @@ public:
     // The CPU pixels are kept after upload, for reading them back (the painter, completion checks,
     // screenshots) or changing them; false for a picture that is only ever drawn as it was made.
     bool readable = true;
+    // Smaller levels, for drawing it minified smoothly; false for a texture always drawn near its own
+    // size (a font page, rasterised for the size it shows at), which then has one level on the GPU
+    // and none to rebuild when it changes. Read when the renderer first holds it.
+    bool mipmaps = true;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -54,13 +54,13 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture, bool drawnInt
         entry.life = life;
         entry.width = texture.Width();
         entry.height = texture.Height();
+        entry.lastLevel = drawnInto || !texture.mipmaps ? 0 : LastLevel(entry.width, entry.height);
         glGenTextures(1, &entry.texture);
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, entry.texture);
         // Told the levels before the first is defined, the driver allocates them all at once rather
         // than the largest alone, which it would copy into a whole chain once the smaller ones come.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL,
-                        drawnInto ? 0 : LastLevel(entry.width, entry.height));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, entry.lastLevel);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      nullptr);
     }
@@ -87,7 +87,7 @@ unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a small object's texture covers few pixels.
-    if (!entry.framebuffer)
+    if (!entry.framebuffer && entry.lastLevel > 0)
         UpdateMipmaps(entry, texture, entry.filled && m_frame - entry.lastUpload <= 1, changed);
     entry.lastUpload = m_frame;
     entry.filled = true;
@@ -103,8 +103,8 @@ void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool cha
         return;
     }
     const TexelRect whole{0, 0, entry.width, entry.height};
-    // A texture changed in part after its first upload (a font page gaining a glyph) keeps its
-    // smaller levels from then on, so that a later change rebuilds only the texels above it.
+    // A texture changed in part after its first upload keeps its smaller levels from then on, so
+    // that a later change rebuilds only the texels above it.
     const bool keep = !entry.levels.empty() || changed != whole;
     if (entry.levels.empty() || entry.mipmapsStale) changed = whole;
     const Color32* level = texture.Pixels().data();
@@ -133,8 +133,7 @@ void GpuTextures::UpdateMipmaps(Entry& entry, const Texture2D& texture, bool cha
         height = std::max(1, height / 2);
         level = next.data();
     }
-    if (entry.mipmapsStale)
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, LastLevel(entry.width, entry.height));
+    if (entry.mipmapsStale) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, entry.lastLevel);
     entry.mipmapsStale = false;
 }
 
@@ -159,6 +158,7 @@ bool GpuTextures::BindTarget(const std::shared_ptr<Texture2D>& texture) {
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, entry.texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0); // complete without mipmaps
+        entry.lastLevel = 0;
         glGenRenderbuffers(1, &entry.depth);
         glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, entry.width, entry.height);
@@ -199,7 +199,7 @@ bool GpuTextures::SampledFromLevelZero(const Texture2D& texture) const {
     const auto it = m_entries.find(&texture);
     if (it == m_entries.end()) return false;
     const Entry& entry = it->second;
-    return entry.framebuffer || entry.mipmapsStale || LastLevel(entry.width, entry.height) == 0;
+    return entry.framebuffer || entry.mipmapsStale || entry.lastLevel == 0;
 }
 
 void GpuTextures::Sweep() {

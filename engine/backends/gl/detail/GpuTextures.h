@@ -56,6 +56,7 @@ private:
         unsigned depth = 0;
         int width = 0;
         int height = 0;
+        int lastLevel = 0; // of the GL storage: 0 for a texture drawn into or made without mipmaps
         unsigned version = 0;
         bool filled = false; // the GPU copy holds pixels (uploaded or drawn)
         long long lastUpload = -1;
@@ -64,7 +65,8 @@ private:
     };
 
     // The entry of `texture`, with GL storage of its current size (one level for a texture drawn
-    // into, else the whole chain); a new one when the entry held an earlier texture at the same address.
+    // into or without mipmaps, else the whole chain); a new one when the entry held an earlier
+    // texture at the same address.
     Entry& Prepare(const Texture2D& texture, bool drawnInto = false);
     unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);
     // Rebuilds the smaller levels above `changed` (texels of level 0), or marks them stale while the

@@ -434,41 +434,70 @@ TEST_P(OffscreenRenderTest, APictureThatIsNotReadableGivesItsPixelsUpOnceUploade
     EXPECT_EQ(Stats().textureUploadBytes, 0u);
 }
 
-// A one-texel checkerboard seen seven times smaller is grey through its mipmaps and speckled
-// without them: a texture changing frame after frame goes without them, and gets them back once
-// it has been still for a moment.
-TEST_P(OffscreenRenderTest, ATextureChangingEveryFrameGetsItsMipmapsBackOnceStill) {
-    AddCamera();
-    constexpr int kTexels = 448; // seven texels a pixel, each pixel sampling one texel at its centre
-    auto texture = std::make_shared<engine::Texture2D>(kTexels, kTexels);
-    auto paint = [&](Color32 odd) {
+// A one-texel checkerboard filling the view, seen seven times smaller: grey through its mipmaps,
+// speckled without them.
+class Checkerboard {
+public:
+    static constexpr int kTexels = 448; // seven texels a pixel, each pixel sampling one texel at its centre
+
+    explicit Checkerboard(bool mipmaps) : texture(std::make_shared<engine::Texture2D>(kTexels, kTexels)) {
+        texture->mipmaps = mipmaps;
+        Paint(Color32(255, 255, 255));
+    }
+    void Paint(Color32 odd) {
         for (int y = 0; y < kTexels; ++y)
             for (int x = 0; x < kTexels; ++x)
                 texture->SetPixel(x, y, (x + y) % 2 ? odd : Color32(0, 0, 0));
         texture->Apply();
-    };
-    auto unlit = std::make_shared<engine::Material>("Unlit");
-    unlit->mainTexture(texture);
-    AddMesh("Checkerboard", Square(2.f), unlit);
-    auto speckled = [&] {
-        backend->RunFrame();
-        const engine::Texture2D screen = backend->GetRenderer().ReadScreen();
+    }
+    static bool Speckled(const engine::Texture2D& screen) {
         int extremes = 0;
         for (int y = 8; y < kSize - 8; ++y)
             for (int x = 8; x < kSize - 8; ++x)
                 if (screen.GetPixel(x, y).g < 40 || screen.GetPixel(x, y).g > 215) ++extremes;
         return extremes > (kSize - 16) * (kSize - 16) / 2;
+    }
+
+    std::shared_ptr<engine::Texture2D> texture;
+};
+
+// A texture changing frame after frame goes without its mipmaps, and gets them back once it has
+// been still for a moment; one made without them (a font page) never has them.
+TEST_P(OffscreenRenderTest, ATextureChangingEveryFrameGetsItsMipmapsBackOnceStill) {
+    AddCamera();
+    Checkerboard board(true);
+    auto unlit = std::make_shared<engine::Material>("Unlit");
+    unlit->mainTexture(board.texture);
+    AddMesh("Checkerboard", Square(2.f), unlit);
+    auto speckled = [&] {
+        backend->RunFrame();
+        return Checkerboard::Speckled(backend->GetRenderer().ReadScreen());
     };
 
-    paint(Color32(255, 255, 255));
     EXPECT_FALSE(speckled()) << "drawn once: smoothly minified";
     for (int frame = 0; frame < 3; ++frame) {
-        paint(Color32(frame % 2 ? 255 : 250, 255, 255));
+        board.Paint(Color32(frame % 2 ? 255 : 250, 255, 255));
         EXPECT_TRUE(speckled()) << "changing frame " << frame << ": drawn from its full size alone";
     }
     for (int frame = 0; frame < 10; ++frame)
         backend->RunFrame();
     EXPECT_FALSE(speckled()) << "still again: smoothly minified";
+}
+
+TEST_P(OffscreenRenderTest, ATextureMadeWithoutMipmapsIsAlwaysDrawnFromItsFullSize) {
+    AddCamera();
+    Checkerboard board(false);
+    auto unlit = std::make_shared<engine::Material>("Unlit");
+    unlit->mainTexture(board.texture);
+    AddMesh("Checkerboard", Square(2.f), unlit);
+    for (int frame = 0; frame < 12; ++frame)
+        backend->RunFrame();
+    EXPECT_TRUE(Checkerboard::Speckled(backend->GetRenderer().ReadScreen())) << "still for a while";
+    board.texture->SetPixel(0, 0, Color32(255, 255, 255)); // a change in part, as a glyph added
+    board.texture->Apply({0, 0, 1, 1});
+    for (int frame = 0; frame < 12; ++frame)
+        backend->RunFrame();
+    EXPECT_TRUE(Checkerboard::Speckled(backend->GetRenderer().ReadScreen())) << "changed in part";
 }
 
 TEST_P(OffscreenRenderTest, APaintedStainTexelTurnsWhiteOnTheLitTooth) {
