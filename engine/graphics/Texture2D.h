@@ -1,5 +1,8 @@
 #pragma once
 // A CPU-side RGBA texture, read and written per pixel. Pixel (x, y) is at index y * Width() + x.
+// An Alpha8 texture holds white pixels of which it stores the alpha alone, a quarter of the memory
+// (font pages: coverage); it has one level on the GPU, is never drawn into, and only the quad
+// programs (the UI's and the scene's sprites and text) draw it as white.
 // Pixel writes stay on the CPU until Apply(): the renderer uploads a texture again only when its
 // Version() moved on, and then only the texels changed since the version it holds where the
 // applies said which (a painted texture changes in a few small rectangles a frame). A texture that
@@ -11,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,8 +23,10 @@ namespace engine {
 
 class Texture2D {
 public:
-    // Opaque black pixels; a negative size counts as 0.
-    Texture2D(int width, int height);
+    enum class Format { Rgba32, Alpha8 };
+
+    // Opaque black pixels (Alpha8: transparent); a negative size counts as 0.
+    Texture2D(int width, int height, Format format = Format::Rgba32);
     virtual ~Texture2D() = default;
     Texture2D(const Texture2D&) = default; // copies the pixels
     Texture2D& operator=(const Texture2D&) = default;
@@ -31,14 +37,11 @@ public:
     // The CPU pixels are kept after upload, for reading them back (the painter, completion checks,
     // screenshots) or changing them; false for a picture that is only ever drawn as it was made.
     bool readable = true;
-    // Smaller levels, for drawing it minified smoothly; false for a texture always drawn near its own
-    // size (a font page, rasterised for the size it shows at), which then has one level on the GPU
-    // and none to rebuild when it changes. Read when the renderer first holds it.
-    bool mipmaps = true;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    // A new size with opaque black pixels (CPU pixels again); holders of this texture keep seeing it.
+    Format PixelFormat() const { return m_format; }
+    // A new size with the pixels of a new texture (CPU pixels again); holders of this texture keep seeing it.
     void Resize(int width, int height);
 
     // Coordinates outside the texture are clamped to its edge; an empty texture gives Color32().
@@ -47,12 +50,14 @@ public:
     void SetPixel(int x, int y, Color32 color);
     // Replaces every pixel; refused (and logged) unless there are exactly Width() * Height() of them.
     void SetPixels(const std::vector<Color32>& pixels);
-    // Copies the pixels of a texture of the same size; refused (and logged) otherwise.
+    // Copies the pixels of a texture of the same size and format; refused (and logged) otherwise.
     void CopyPixelsFrom(const Texture2D& source);
 
-    // Empty (and logged) once released.
+    // Empty (and logged) once released, or for an Alpha8 texture.
     std::vector<Color32>& Pixels();
     const std::vector<Color32>& Pixels() const;
+    // An Alpha8 texture's alphas, pixel after pixel; empty (and logged) once released or for Rgba32.
+    const std::vector<std::uint8_t>& Alphas() const;
 
     // Frees the CPU pixels of a texture that is not readable (the renderer, once they are uploaded);
     // a readable texture keeps them.
@@ -71,12 +76,15 @@ public:
     std::weak_ptr<const void> LifeToken() const { return m_life.token; }
 
 private:
-    std::size_t Index(int x, int y) const;     // of a pixel inside the texture
-    bool Refused(const char* operation) const; // logs and says so when the pixels are released
+    std::size_t Index(int x, int y) const;                    // of a pixel inside the texture
+    bool Refused(const char* operation) const;                // logs and says so when the pixels are released
+    bool Refused(const char* operation, Format wanted) const; // the same, or for the other format
 
     int m_width;
     int m_height;
-    std::vector<Color32> m_pixels;
+    Format m_format;
+    std::vector<Color32> m_pixels;     // Rgba32
+    std::vector<std::uint8_t> m_alpha; // Alpha8
     unsigned m_version = 0;
     std::array<TexelRect, 4> m_changes; // of the latest applies, by version modulo their count
     bool m_released = false;

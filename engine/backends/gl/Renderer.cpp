@@ -42,6 +42,8 @@ constexpr int kParticleSpotSize = 32;
 constexpr float kDefaultGloss = 0.3f; // a material without "_Glossiness": a soft sheen
 constexpr float kTranslucentRimAlpha = 0.6f;
 constexpr int kTextPixelSize = 64; // glyph resolution of scene text, whatever its size in the world
+// Set in a unit's sampling (below its sampler kind and levels) when its texture holds alphas alone.
+constexpr std::uint8_t kSampledAlphas = 8;
 
 void Switch(GLenum capability, bool on) {
     if (on)
@@ -214,8 +216,9 @@ void Renderer::OnSceneLoaded(const std::string&) {
 namespace {
 
 // How a warm-up draw samples a texture: a texture with its mipmaps, one drawn from its full-size
-// level alone (painted in the last frames, or drawn into), or none (the plain white stand-in).
-enum class Sampling { Mipmapped, LevelZero, None };
+// level alone (painted in the last frames, or drawn into), none (the plain white stand-in), or one
+// holding alphas alone (a font page).
+enum class Sampling { Mipmapped, LevelZero, None, Alphas };
 
 struct WarmUpDraw {
     enum class Kind { Standard, Unlit, MaskedOverlay, Quads, Ui } kind;
@@ -226,11 +229,11 @@ struct WarmUpDraw {
 
 // Every combination the renderer draws: meshes of either shader opaque or blended, with each
 // sampling; overlays (always blended) over a pattern whose mask has its mipmaps or is being
-// painted; scene quads and UI quads (always blended, the UI with no depth test).
+// painted; scene quads and UI quads (always blended, the UI with no depth test), text among them.
 constexpr auto kWarmUpDraws = [] {
     using K = WarmUpDraw::Kind;
     constexpr std::array kSamplings{Sampling::Mipmapped, Sampling::LevelZero, Sampling::None};
-    std::array<WarmUpDraw, 21> draws{};
+    std::array<WarmUpDraw, 23> draws{};
     std::size_t n = 0;
     for (const bool blended : {false, true})
         for (const Sampling sampling : kSamplings)
@@ -239,7 +242,8 @@ constexpr auto kWarmUpDraws = [] {
     draws[n++] = {K::MaskedOverlay, true, Sampling::Mipmapped, Sampling::Mipmapped};
     draws[n++] = {K::MaskedOverlay, true, Sampling::Mipmapped, Sampling::LevelZero};
     draws[n++] = {K::MaskedOverlay, true, Sampling::None, Sampling::None};
-    for (const Sampling sampling : kSamplings)
+    for (const Sampling sampling :
+         {Sampling::Mipmapped, Sampling::LevelZero, Sampling::None, Sampling::Alphas})
         for (const K kind : {K::Quads, K::Ui})
             draws[n++] = {kind, true, sampling};
     if (n != draws.size()) throw std::logic_error("the warm-up table's size is off"); // at compile time
@@ -248,7 +252,8 @@ constexpr auto kWarmUpDraws = [] {
 
 std::shared_ptr<Texture2D> WarmUpTexture(Sampling sampling, GpuTextures& textures, RenderStats& stats) {
     if (sampling == Sampling::None) return nullptr;
-    auto texture = std::make_shared<Texture2D>(4, 4);
+    auto texture = std::make_shared<Texture2D>(
+        4, 4, sampling == Sampling::Alphas ? Texture2D::Format::Alpha8 : Texture2D::Format::Rgba32);
     texture->Apply();
     if (sampling == Sampling::LevelZero) // changed in two frames running: drawn from level 0 alone
         for (int change = 0; change < 2; ++change) {
@@ -505,6 +510,7 @@ void Renderer::DrawUi(World& world) {
               glm::ortho(0.f, static_cast<float>(width), 0.f, static_cast<float>(height), -1.f, 1.f));
     for (const UiDrawItem& item : m_ui.items) {
         BindTexture(0, item.texture, m_clampSampler);
+        SetMainTextureFormat(program);
         SetFloat(program, ShaderUniform::Desaturation, item.desaturation);
         if (item.clipped) {
             glEnable(GL_SCISSOR_TEST);
@@ -730,26 +736,31 @@ Renderer::Look Renderer::LookOf(const Material& material) const {
 void Renderer::BindTexture(int unit, const std::shared_ptr<Texture2D>& texture,
                            const std::shared_ptr<Texture2D>& fallback, unsigned sampler) {
     if (const unsigned name = m_textures.Texture(texture, m_frame))
-        Bind(unit, name, sampler, m_textures.SampledFromLevelZero(*texture));
+        Bind(unit, name, sampler, *texture);
     else
-        Bind(unit, m_textures.Texture(fallback, m_frame), m_plainSampler, true);
+        Bind(unit, m_textures.Texture(fallback, m_frame), m_plainSampler, *fallback);
 }
 
 void Renderer::BindTexture(int unit, const Texture2D* texture, unsigned sampler) {
     if (const unsigned name = texture ? m_textures.Texture(*texture, m_frame) : 0)
-        Bind(unit, name, sampler, m_textures.SampledFromLevelZero(*texture));
+        Bind(unit, name, sampler, *texture);
     else
         BindTexture(unit, nullptr, m_white, sampler);
 }
 
-void Renderer::Bind(int unit, unsigned name, unsigned sampler, bool levelZero) {
+void Renderer::Bind(int unit, unsigned name, unsigned sampler, const Texture2D& texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, name);
     glBindSampler(static_cast<GLuint>(unit), sampler);
     const int kind = sampler == m_repeatSampler ? 1 : sampler == m_clampSampler ? 2 : 3;
+    const bool alphas = texture.PixelFormat() == Texture2D::Format::Alpha8;
     if (static_cast<std::size_t>(unit) < m_unitSampling.size())
-        m_unitSampling[static_cast<std::size_t>(unit)] =
-            static_cast<std::uint8_t>(kind * 2 + (levelZero ? 1 : 0));
+        m_unitSampling[static_cast<std::size_t>(unit)] = static_cast<std::uint8_t>(
+            (alphas ? kSampledAlphas : 0) + kind * 2 + (m_textures.SampledFromLevelZero(texture) ? 1 : 0));
+}
+
+void Renderer::SetMainTextureFormat(const GlProgram& program) {
+    SetFloat(program, ShaderUniform::AlphaTexture, m_unitSampling[0] & kSampledAlphas ? 1.f : 0.f);
 }
 
 void Renderer::SetBlending(bool on) {
@@ -823,6 +834,7 @@ void Renderer::DrawQuads(const DrawItem& item, const View& view) {
         BindTexture(0, item.page, m_clampSampler);
     else
         BindTexture(0, item.texture, m_white, m_clampSampler);
+    SetMainTextureFormat(program);
     glDisable(GL_CULL_FACE);
     NoteDrawState(program);
     m_quads.Draw(item.firstQuad, item.quadCount, m_frame);

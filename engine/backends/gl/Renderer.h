@@ -114,7 +114,8 @@ private:
     void BindTexture(int unit, const std::shared_ptr<Texture2D>& texture,
                      const std::shared_ptr<Texture2D>& fallback, unsigned sampler);
     void BindTexture(int unit, const Texture2D* texture, unsigned sampler);
-    void Bind(int unit, unsigned name, unsigned sampler, bool levelZero);
+    void Bind(int unit, unsigned name, unsigned sampler, const Texture2D& texture);
+    void SetMainTextureFormat(const GlProgram& program); // the quad program's, from unit 0 as bound
     // The GL blend and depth state, remembered for NoteDrawState (asking GL is slow in a browser).
     void SetBlending(bool on);
     void SetDepthTest(bool on);
@@ -130,7 +131,7 @@ private:
     bool m_drawsFrames = true;
     bool m_artPending = true;                     // the scenes' textures are to be uploaded after this frame
     int m_warmUpStep = 0;                         // the next shader variant WarmUpStep draws
-    std::array<std::uint8_t, 2> m_unitSampling{}; // units 0 and 1 as last bound: sampler and levels
+    std::array<std::uint8_t, 2> m_unitSampling{}; // units 0 and 1 as last bound: sampler, levels, format
     std::unordered_set<std::uint32_t> m_drawStates; // every combination drawn so far
     std::unique_ptr<GlProgram> m_lit;
     std::unique_ptr<GlProgram> m_overlay;

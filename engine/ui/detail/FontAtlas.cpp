@@ -37,12 +37,10 @@ const AtlasGlyph& FontAtlas::Glyph(int glyphIndex) {
 }
 
 Texture2D& FontAtlas::NewPage() {
-    auto page = std::make_unique<Texture2D>(m_pageSize.x, m_pageSize.y);
+    // Coverage alone: a quarter of the memory of white RGBA pixels, on the CPU and the GPU. Its one
+    // level is enough, as glyphs are rasterised for the size they show at (a little larger at most).
+    auto page = std::make_unique<Texture2D>(m_pageSize.x, m_pageSize.y, Texture2D::Format::Alpha8);
     page->name = "font atlas " + std::to_string(m_pixelSize) + " px #" + std::to_string(m_pages.size());
-    // Glyphs are rasterised for the size they show at (a little larger at most): nothing draws a
-    // page minified enough to need smaller levels, nor rebuilds them for each new glyph.
-    page->mipmaps = false;
-    std::fill(page->Pixels().begin(), page->Pixels().end(), Color32(255, 255, 255, 0));
     m_pages.push_back(std::move(page));
     m_cursor = {kGap, kGap};
     m_shelfHeight = 0;

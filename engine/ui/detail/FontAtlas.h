@@ -1,7 +1,8 @@
 #pragma once
 // The glyphs of one font at one pixel size, rasterised on first use and packed into texture pages:
-// white pixels whose alpha is the glyph's coverage, so a page draws like any texture, tinted by
-// the vertex colour. A full page starts a new one; pages never move or shrink while the font lives.
+// Alpha8 textures, white pixels whose alpha is the glyph's coverage, drawn by the quad programs
+// tinted by the vertex colour. A full page starts a new one; pages never move or shrink while the
+// font lives.
 
 #include "engine/graphics/Texture2D.h"
 #include "engine/ui/Rect.h"

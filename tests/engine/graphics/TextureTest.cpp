@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include <memory>
@@ -159,6 +160,42 @@ TEST_F(TextureTest, ReleasedPixelsRefuseEveryReadAndWrite) {
     picture.Resize(1, 1);
     EXPECT_FALSE(picture.PixelsReleased()) << "a new size brings new pixels";
     EXPECT_EQ(picture.GetPixel(0, 0), engine::Color32());
+}
+
+// A font page keeps a byte a pixel: its pixels read as white with their alpha, writes keep the
+// alpha alone, and the RGBA view of them is refused, as is a copy across the two formats.
+TEST_F(TextureTest, AnAlphaTextureKeepsTheAlphaOfWhitePixels) {
+    engine::Texture2D page(3, 2, engine::Texture2D::Format::Alpha8);
+    page.name = "page";
+    EXPECT_EQ(page.GetPixel(2, 1), engine::Color32(255, 255, 255, 0)) << "starts clear";
+    page.SetPixel(1, 0, engine::Color32(10, 20, 30, 128));
+    EXPECT_EQ(page.GetPixel(1, 0), engine::Color32(255, 255, 255, 128));
+    EXPECT_EQ(page.Alphas(), (std::vector<std::uint8_t>{0, 128, 0, 0, 0, 0}));
+    page.SetPixels(std::vector<engine::Color32>(6, engine::Color32(0, 0, 0, 7)));
+    EXPECT_EQ(page.GetPixel(2, 1).a, 7);
+    engine::Texture2D copy(3, 2, engine::Texture2D::Format::Alpha8);
+    copy.CopyPixelsFrom(page);
+    EXPECT_EQ(copy.GetPixel(0, 0).a, 7);
+    EXPECT_TRUE(errors.empty());
+
+    engine::Texture2D picture(3, 2);
+    picture.name = "picture";
+    const struct {
+        const char* error;
+        std::function<void()> use;
+    } refused[] = {
+        {"Pixels: \"page\" holds alphas alone", [&] { EXPECT_TRUE(page.Pixels().empty()); }},
+        {"Alphas: \"picture\" holds RGBA pixels", [&] { EXPECT_TRUE(picture.Alphas().empty()); }},
+        {"CopyPixelsFrom: \"picture\" holds RGBA pixels", [&] { page.CopyPixelsFrom(picture); }},
+        {"CopyPixelsFrom: \"page\" holds alphas alone", [&] { picture.CopyPixelsFrom(page); }},
+    };
+    for (const auto& use : refused) {
+        errors.clear();
+        testing_support::ExpectedLogErrors expected{use.error};
+        use.use();
+        EXPECT_EQ(errors.size(), 1u) << use.error;
+    }
+    EXPECT_EQ(page.GetPixel(0, 0).a, 7) << "a refused copy leaves the target as it was";
 }
 
 TEST_F(TextureTest, RenderTextureIsATextureWithCpuPixels) {

@@ -12,8 +12,10 @@ namespace engine {
 namespace {
 
 constexpr std::array<const char*, static_cast<std::size_t>(ShaderUniform::Count)> kUniformNames{
-    "u_model", "u_normalMatrix", "u_viewProjection", "u_cameraPosition", "u_color",   "u_textureTransform",
-    "u_gloss", "u_rimAlpha",     "u_previewPower",   "u_desaturation",   "u_mainTex", "u_maskTex"};
+    "u_model",        "u_normalMatrix",     "u_viewProjection", "u_cameraPosition",
+    "u_color",        "u_textureTransform", "u_gloss",          "u_rimAlpha",
+    "u_previewPower", "u_desaturation",     "u_alphaTexture",   "u_mainTex",
+    "u_maskTex"};
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;

@@ -23,6 +23,7 @@ enum class ShaderUniform {
     RimAlpha,         // float, opacity added at grazing angles (the outline of a hint)
     PreviewPower,     // float 0..1, how much of the pattern shows where the mask is not yet white
     Desaturation,     // float 0..1, how far colours move toward their grey
+    AlphaTexture,     // float, 1 when the main texture holds alphas alone (in its red channel)
     MainTex,          // sampler2D, unit 0
     MaskTex,          // sampler2D, unit 1
     Count

@@ -6,6 +6,7 @@
 #include "engine/backends/gl/detail/GlApi.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -26,8 +27,22 @@ int LastLevel(int width, int height) {
     return last;
 }
 
-std::size_t ByteSize(int width, int height) {
-    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+std::size_t ByteSize(int width, int height, std::size_t texelBytes = 4) {
+    return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * texelBytes;
+}
+
+bool HoldsAlphas(const Texture2D& texture) {
+    return texture.PixelFormat() == Texture2D::Format::Alpha8;
+}
+
+// The texture's CPU texels in its format; none once given up (refused and logged).
+const void* TexelsOf(const Texture2D& texture) {
+    if (HoldsAlphas(texture)) {
+        const std::vector<std::uint8_t>& alphas = texture.Alphas();
+        return alphas.empty() ? nullptr : alphas.data();
+    }
+    const std::vector<Color32>& pixels = texture.Pixels();
+    return pixels.empty() ? nullptr : pixels.data();
 }
 
 } // namespace
@@ -54,23 +69,25 @@ GpuTextures::Entry& GpuTextures::Prepare(const Texture2D& texture, bool drawnInt
         entry.life = life;
         entry.width = texture.Width();
         entry.height = texture.Height();
-        entry.lastLevel = drawnInto || !texture.mipmaps ? 0 : LastLevel(entry.width, entry.height);
+        const bool alphas = HoldsAlphas(texture);
+        entry.lastLevel = drawnInto || alphas ? 0 : LastLevel(entry.width, entry.height);
         glGenTextures(1, &entry.texture);
         glActiveTexture(kWorkUnit);
         glBindTexture(GL_TEXTURE_2D, entry.texture);
         // Told the levels before the first is defined, the driver allocates them all at once rather
         // than the largest alone, which it would copy into a whole chain once the smaller ones come.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, entry.lastLevel);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.width, entry.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        // Alphas go into the red channel: WebGL has neither alpha-only formats nor channel swizzles.
+        glTexImage2D(GL_TEXTURE_2D, 0, alphas ? GL_R8 : GL_RGBA8, entry.width, entry.height, 0,
+                     alphas ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
     return entry;
 }
 
 unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats& stats) {
     if (entry.filled && entry.version == texture.Version()) return entry.texture;
-    const std::vector<Color32>& pixels = texture.Pixels();
-    if (pixels.empty()) return entry.texture; // given up after an earlier upload: refused and logged
+    const void* texels = TexelsOf(texture);
+    if (!texels) return entry.texture; // given up after an earlier upload
     // A texture drawn into holds what was drawn, not its CPU pixels, outside any changed rectangle.
     const TexelRect changed = entry.filled && !entry.framebuffer ? texture.ChangedSince(entry.version)
                                                                  : TexelRect{0, 0, entry.width, entry.height};
@@ -78,20 +95,24 @@ unsigned GpuTextures::Upload(Entry& entry, const Texture2D& texture, RenderStats
     if (changed.Empty()) return entry.texture;
     glActiveTexture(kWorkUnit);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const bool alphas = HoldsAlphas(texture);
+    const std::size_t texelBytes = alphas ? 1 : 4;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alphas ? 1 : 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, entry.width);
     const std::size_t first = static_cast<std::size_t>(changed.y) * static_cast<std::size_t>(entry.width) +
                               static_cast<std::size_t>(changed.x);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, pixels.data() + first);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height,
+                    alphas ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    static_cast<const std::uint8_t*>(texels) + first * texelBytes);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Textures drawn into keep one level (no mipmaps to rebuild after each draw); the others are
     // minified smoothly, since a small object's texture covers few pixels.
     if (!entry.framebuffer && entry.lastLevel > 0)
         UpdateMipmaps(entry, texture, entry.filled && m_frame - entry.lastUpload <= 1, changed);
     entry.lastUpload = m_frame;
     entry.filled = true;
-    stats.textureUploadBytes += ByteSize(changed.width, changed.height);
+    stats.textureUploadBytes += ByteSize(changed.width, changed.height, texelBytes);
     return entry.texture;
 }
 
@@ -153,6 +174,10 @@ unsigned GpuTextures::Texture(const Texture2D& texture, RenderStats& stats) {
 
 bool GpuTextures::BindTarget(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return false;
+    if (HoldsAlphas(*texture)) {
+        Log::Error("Renderer: cannot draw into the texture \"" + texture->name + "\": it holds alphas alone");
+        return false;
+    }
     Entry& entry = Prepare(*texture, true);
     if (!entry.framebuffer) {
         glActiveTexture(kWorkUnit);

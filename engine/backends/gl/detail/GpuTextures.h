@@ -11,6 +11,7 @@
 // itself. The smaller levels are built on the CPU; a texture changed in part after its first upload
 // keeps them there, so that a later change rebuilds only the texels above it. A texture that is
 // not readable gives its CPU pixels up once its GPU copy is complete (through the shared pointer).
+// A texture holding alphas alone has one level, its alphas in the red channel.
 
 #include "engine/backends/gl/RenderStats.h"
 #include "engine/graphics/Texture2D.h"
@@ -56,7 +57,7 @@ private:
         unsigned depth = 0;
         int width = 0;
         int height = 0;
-        int lastLevel = 0; // of the GL storage: 0 for a texture drawn into or made without mipmaps
+        int lastLevel = 0; // of the GL storage: 0 for a texture drawn into or holding alphas
         unsigned version = 0;
         bool filled = false; // the GPU copy holds pixels (uploaded or drawn)
         long long lastUpload = -1;
@@ -65,7 +66,7 @@ private:
     };
 
     // The entry of `texture`, with GL storage of its current size (one level for a texture drawn
-    // into or without mipmaps, else the whole chain); a new one when the entry held an earlier
+    // into or holding alphas, else the whole chain); a new one when the entry held an earlier
     // texture at the same address.
     Entry& Prepare(const Texture2D& texture, bool drawnInto = false);
     unsigned Upload(Entry& entry, const Texture2D& texture, RenderStats& stats);

@@ -143,9 +143,12 @@ in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_mainTex;
 uniform float u_desaturation;
+uniform float u_alphaTexture;
 layout(location = 0) out vec4 o_color;
 void main() {
-    vec4 color = texture(u_mainTex, v_uv) * v_color;
+    vec4 texel = texture(u_mainTex, v_uv);
+    if (u_alphaTexture > 0.5) texel = vec4(1.0, 1.0, 1.0, texel.r); // white, as the alphas are kept
+    vec4 color = texel * v_color;
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
     o_color = vec4(mix(color.rgb, vec3(grey), u_desaturation), color.a);
 }

@@ -434,20 +434,20 @@ TEST_P(OffscreenRenderTest, APictureThatIsNotReadableGivesItsPixelsUpOnceUploade
     EXPECT_EQ(Stats().textureUploadBytes, 0u);
 }
 
-// A one-texel checkerboard filling the view, seen seven times smaller: grey through its mipmaps,
-// speckled without them.
+// A one-texel checkerboard of white and black (or clear) filling the view, seen seven times smaller:
+// grey through its mipmaps, speckled without them.
 class Checkerboard {
 public:
     static constexpr int kTexels = 448; // seven texels a pixel, each pixel sampling one texel at its centre
 
-    explicit Checkerboard(bool mipmaps) : texture(std::make_shared<engine::Texture2D>(kTexels, kTexels)) {
-        texture->mipmaps = mipmaps;
+    explicit Checkerboard(engine::Texture2D::Format format)
+        : texture(std::make_shared<engine::Texture2D>(kTexels, kTexels, format)) {
         Paint(Color32(255, 255, 255));
     }
     void Paint(Color32 odd) {
         for (int y = 0; y < kTexels; ++y)
             for (int x = 0; x < kTexels; ++x)
-                texture->SetPixel(x, y, (x + y) % 2 ? odd : Color32(0, 0, 0));
+                texture->SetPixel(x, y, (x + y) % 2 ? odd : Color32(0, 0, 0, 0));
         texture->Apply();
     }
     static bool Speckled(const engine::Texture2D& screen) {
@@ -462,10 +462,10 @@ public:
 };
 
 // A texture changing frame after frame goes without its mipmaps, and gets them back once it has
-// been still for a moment; one made without them (a font page) never has them.
+// been still for a moment.
 TEST_P(OffscreenRenderTest, ATextureChangingEveryFrameGetsItsMipmapsBackOnceStill) {
     AddCamera();
-    Checkerboard board(true);
+    Checkerboard board(engine::Texture2D::Format::Rgba32);
     auto unlit = std::make_shared<engine::Material>("Unlit");
     unlit->mainTexture(board.texture);
     AddMesh("Checkerboard", Square(2.f), unlit);
@@ -484,17 +484,25 @@ TEST_P(OffscreenRenderTest, ATextureChangingEveryFrameGetsItsMipmapsBackOnceStil
     EXPECT_FALSE(speckled()) << "still again: smoothly minified";
 }
 
-TEST_P(OffscreenRenderTest, ATextureMadeWithoutMipmapsIsAlwaysDrawnFromItsFullSize) {
-    AddCamera();
-    Checkerboard board(false);
-    auto unlit = std::make_shared<engine::Material>("Unlit");
-    unlit->mainTexture(board.texture);
-    AddMesh("Checkerboard", Square(2.f), unlit);
+// A font page holds alphas alone: the UI draws it white, from its one level, and a glyph added
+// later uploads a byte a texel.
+TEST_P(OffscreenRenderTest, AnAlphaTextureDrawsWhiteInTheUiFromItsFullSizeAlone) {
+    AddCamera().backgroundColor = Color(0, 0, 0, 1);
+    Checkerboard board(engine::Texture2D::Format::Alpha8);
+    AddFullScreenUi("Page").AddComponent<engine::RawImage>().texture = board.texture;
     for (int frame = 0; frame < 12; ++frame)
         backend->RunFrame();
-    EXPECT_TRUE(Checkerboard::Speckled(backend->GetRenderer().ReadScreen())) << "still for a while";
-    board.texture->SetPixel(0, 0, Color32(255, 255, 255)); // a change in part, as a glyph added
+    const engine::Texture2D& screen = backend->GetRenderer().ReadScreen();
+    EXPECT_TRUE(Checkerboard::Speckled(screen)) << "still for a while";
+    int white = 0;
+    for (int x = 8; x < kSize - 8; ++x)
+        if (screen.GetPixel(x, kSize / 2) == Color32(255, 255, 255)) ++white;
+    EXPECT_GE(white, (kSize - 16) / 3) << "full alphas show white";
+
+    board.texture->SetPixel(0, 0, Color32(255, 255, 255)); // a glyph added: a change in part
     board.texture->Apply({0, 0, 1, 1});
+    backend->RunFrame();
+    EXPECT_EQ(Stats().textureUploadBytes, 1u);
     for (int frame = 0; frame < 12; ++frame)
         backend->RunFrame();
     EXPECT_TRUE(Checkerboard::Speckled(backend->GetRenderer().ReadScreen())) << "changed in part";
