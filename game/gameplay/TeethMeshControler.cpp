@@ -192,11 +192,17 @@ void TeethMeshControler::SetCavityFillingSpeed(float speed) {
 
 void TeethMeshControler::OnCreate() {
     if (!m_originalMesh || m_originalMesh != m_lastOriginalMesh || m_mesh) return;
-    m_originalMesh->PrepareNormalUpdates();
-    m_mesh = std::make_shared<engine::Mesh>(*m_originalMesh);
-    m_baseMesh = std::make_shared<engine::Mesh>(*m_originalMesh);
-    if (engine::MeshFilter* display = Display()) display->sharedMesh = m_mesh;
-    if (m_meshCollider) m_meshCollider->sharedMesh = m_mesh;
+    // Nothing moves a tooth without cavity or deform points: it shows the source mesh itself,
+    // shared with the other copies and with its GPU copy, instead of two copies of its own.
+    const bool moves = !m_cavitySelectedPoints.empty() || !m_deformSelectedPoints.empty();
+    if (moves) {
+        m_originalMesh->PrepareNormalUpdates();
+        m_mesh = std::make_shared<engine::Mesh>(*m_originalMesh);
+        m_baseMesh = std::make_shared<engine::Mesh>(*m_originalMesh);
+    }
+    if (engine::MeshFilter* display = Display()) display->sharedMesh = CurrentMesh();
+    if (m_meshCollider) m_meshCollider->sharedMesh = CurrentMesh();
+    if (!moves) return;
     m_vertices = m_mesh->vertices;
     UpdateMesh();
     UpdateBaseMesh();

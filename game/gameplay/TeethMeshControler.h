@@ -5,7 +5,8 @@
 // passed over them, deform points move at once under the bur.
 //
 // A copy (prefab instantiation) carries the asset: source mesh, points and settings, never the
-// run-time state; it makes its own live and target meshes at its creation.
+// run-time state; it makes its own live and target meshes at its creation, unless it has no cavity
+// or deform point to move: then the source mesh is its live mesh, and it has no target mesh.
 
 #include "engine/core/Cloneable.h"
 #include "engine/core/Ref.h"
@@ -75,7 +76,8 @@ public:
     const std::vector<Point>& deformSelectedPoints() const { return m_deformSelectedPoints; }
     const std::vector<Point>& unselectPoints() const { return m_unselectPoints; }
     const std::shared_ptr<engine::Mesh>& BaseMesh() const { return m_baseMesh; } // the target shape
-    const std::shared_ptr<engine::Mesh>& CurrentMesh() const { return m_mesh; }  // the live mesh
+    // The live mesh: the one shown.
+    const std::shared_ptr<engine::Mesh>& CurrentMesh() const { return m_mesh ? m_mesh : m_originalMesh; }
 
     float CavityFillingSpeed() const { return m_cavityFillingSpeed; }
     void SetCavityFillingSpeed(float speed); // raised to kMinCavityFillingSpeed

@@ -204,7 +204,7 @@ TEST_F(ToothAssetsTest, VariantsComeAliveInTheMouthWithTheirWorkCues) {
         EXPECT_EQ(teeth->StainTexture()->Height(), 256);
         EXPECT_EQ(teeth->IsTopTeeth(), variant.teeth->m_isTopTeeth);
 
-        // The copy's references point into the copy, which shows its own live mesh.
+        // The copy's references point into the copy, which shows its live mesh.
         ASSERT_TRUE(teeth->m_teethMeshController && teeth->m_cleanParticles);
         EXPECT_EQ(&teeth->m_teethMeshController->GetObject(), &tooth);
         EXPECT_EQ(teeth->m_cleanParticles->GetObject().Parent(), &tooth);
@@ -221,9 +221,16 @@ TEST_F(ToothAssetsTest, VariantsComeAliveInTheMouthWithTheirWorkCues) {
         if (base) {
             EXPECT_FALSE(base->ActiveSelf()) << "hidden until cutting";
         }
-        EXPECT_EQ(live->vertices != teeth->m_teethMeshController->BaseMesh()->vertices,
-                  variant.cavity || variant.base)
-            << "the live mesh starts at the start shape, the base mesh is the healthy one";
+        const auto& target = teeth->m_teethMeshController->BaseMesh();
+        if (variant.cavity || variant.base) {
+            ASSERT_NE(target, nullptr);
+            EXPECT_NE(live->vertices, target->vertices)
+                << "the live mesh starts at the start shape, the base mesh is the healthy one";
+        } else {
+            EXPECT_EQ(target, nullptr) << "a healthy tooth moves nothing";
+            EXPECT_EQ(live, variant.teeth->GetObject().GetComponent<engine::MeshFilter>()->sharedMesh)
+                << "and shows its template's mesh";
+        }
     }
     world.DestroyImmediate(mouth);
 }

@@ -320,6 +320,31 @@ TEST_F(TeethMeshControlerTest, EachInstanceOwnsItsMeshesAndReleasesThemWhenDestr
     EXPECT_TRUE(live.expired());
 }
 
+// A healthy tooth has nothing to move: every copy shows the source mesh itself, and no work
+// changes it.
+TEST_F(TeethMeshControlerTest, CopiesWithNoPointToMoveShowTheSourceMeshItself) {
+    const auto source = MakeSplitQuad();
+    const std::vector<glm::vec3> vertices = source->vertices;
+    auto& first = MakeTooth(source, [](TeethMeshControler&) {});
+    auto& second = *w.world->Instantiate(first.GetObject()).GetComponent<TeethMeshControler>();
+    for (TeethMeshControler* tooth : {&first, &second}) {
+        EXPECT_EQ(tooth->CurrentMesh(), source);
+        EXPECT_EQ(tooth->BaseMesh(), nullptr);
+        EXPECT_EQ(tooth->GetObject().GetComponent<engine::MeshFilter>()->sharedMesh, source);
+        EXPECT_EQ(tooth->GetObject().GetComponent<engine::MeshCollider>()->sharedMesh, source);
+    }
+    tool.localPosition = {1, 1, 0};
+    for (const EditMode mode : {EditMode::Cavity, EditMode::Deform}) {
+        first.editMode = mode;
+        EXPECT_EQ(first.Modify(tool, 10.f), 0);
+    }
+    first.ResetToOriginalPosition();
+    w.Step(3);
+    EXPECT_EQ(source->vertices, vertices) << "the shared mesh is never written";
+    EXPECT_EQ(first.RepairingCompletion(), 1.f);
+    EXPECT_EQ(first.CuttingCompletion(), 1.f);
+}
+
 TEST_F(TeethMeshControlerTest, ToothWithoutSourceMeshHasNoLiveMesh) {
     auto& tooth = MakeTooth(nullptr, [](TeethMeshControler&) {});
     EXPECT_EQ(tooth.CurrentMesh(), nullptr);
