@@ -404,7 +404,7 @@ void TeethMeshControler::ResetPointsToMesh() {
     ForgetCompletions();
     m_cavitySelectedPoints.clear();
     m_deformSelectedPoints.clear();
-    m_unselectPoints.clear();
+    m_unselectPoints = std::make_shared<std::vector<Point>>();
     if (!m_originalMesh) return;
     const std::vector<glm::vec3>& vertices = m_originalMesh->vertices;
     const VertexGrid grid(vertices);
@@ -419,14 +419,15 @@ void TeethMeshControler::ResetPointsToMesh() {
         }
         Point point;
         point.originalPosition = point.position = vertices[i];
-        m_unselectPoints.push_back(point);
+        m_unselectPoints->push_back(point);
         ends.push_back(table->size());
     }
     table->shrink_to_fit();
     // The spans are taken once the table is whole: growing it moves it.
     std::size_t first = 0;
     for (std::size_t p = 0; p < ends.size(); ++p) {
-        m_unselectPoints[p].vertexIndices = std::span<const std::int32_t>(*table).subspan(first, ends[p] - first);
+        (*m_unselectPoints)[p].vertexIndices =
+            std::span<const std::int32_t>(*table).subspan(first, ends[p] - first);
         first = ends[p];
     }
     m_pointVertices = std::move(table);
@@ -467,14 +468,15 @@ void TeethMeshControler::ResetPosition() {
 
 int TeethMeshControler::SelectPoints(const std::function<bool(const Point&)>& predicate, EditMode list) {
     ForgetCompletions();
-    return MoveMatching(m_unselectPoints, PointsOf(list), predicate);
+    return MoveMatching(UnselectedToChange(), PointsOf(list), predicate);
 }
 
 int TeethMeshControler::UnselectPoints(const std::function<bool(const Point&)>& predicate, EditMode list) {
-    const std::size_t first = m_unselectPoints.size();
-    const int moved = MoveMatching(PointsOf(list), m_unselectPoints, predicate);
+    std::vector<Point>& unselected = UnselectedToChange();
+    const std::size_t first = unselected.size();
+    const int moved = MoveMatching(PointsOf(list), unselected, predicate);
     if (moved == 0) return 0;
-    const std::span<Point> released = std::span<Point>(m_unselectPoints).subspan(first);
+    const std::span<Point> released = std::span<Point>(unselected).subspan(first);
     for (Point& point : released) {
         ResetSelectedPointsToMesh(point);
         point.ComputeDirection();
@@ -498,6 +500,12 @@ void TeethMeshControler::EditPoints(EditMode list,
 
 std::vector<Point>& TeethMeshControler::PointsOf(EditMode list) {
     return list == EditMode::Cavity ? m_cavitySelectedPoints : m_deformSelectedPoints;
+}
+
+std::vector<Point>& TeethMeshControler::UnselectedToChange() {
+    if (m_unselectPoints.use_count() > 1)
+        m_unselectPoints = std::make_shared<std::vector<Point>>(*m_unselectPoints);
+    return *m_unselectPoints;
 }
 
 engine::MeshFilter* TeethMeshControler::Display() const {

@@ -74,7 +74,7 @@ public:
 
     const std::vector<Point>& cavitySelectedPoints() const { return m_cavitySelectedPoints; }
     const std::vector<Point>& deformSelectedPoints() const { return m_deformSelectedPoints; }
-    const std::vector<Point>& unselectPoints() const { return m_unselectPoints; }
+    const std::vector<Point>& unselectPoints() const { return *m_unselectPoints; }
     const std::shared_ptr<engine::Mesh>& BaseMesh() const { return m_baseMesh; } // the target shape
     // The live mesh: the one shown.
     const std::shared_ptr<engine::Mesh>& CurrentMesh() const { return m_mesh ? m_mesh : m_originalMesh; }
@@ -110,6 +110,7 @@ protected:
 
 private:
     std::vector<Point>& PointsOf(EditMode list);
+    std::vector<Point>& UnselectedToChange(); // this controller's own, no longer shared with its copies
     engine::MeshFilter* Display() const;
     void ShowSourceMesh(); // display and collider back on the source; the live mesh is dropped
     void MovePoint(Point& point, glm::vec3 position); // the staged vertices follow; shown by ApplyMoves
@@ -134,7 +135,8 @@ private:
     float m_cavityFillingSpeed = 1;
     std::vector<Point> m_cavitySelectedPoints;
     std::vector<Point> m_deformSelectedPoints;
-    std::vector<Point> m_unselectPoints;
+    // Only authoring reads or changes them: a copy shares its template's until it authors.
+    std::shared_ptr<std::vector<Point>> m_unselectPoints = std::make_shared<std::vector<Point>>();
     // Every point's vertex indices, point after point; never changed once made, so copies share it.
     std::shared_ptr<const std::vector<std::int32_t>> m_pointVertices;
     std::vector<glm::vec3> m_vertices;         // the live positions, staged

@@ -345,6 +345,21 @@ TEST_F(TeethMeshControlerTest, CopiesWithNoPointToMoveShowTheSourceMeshItself) {
     EXPECT_EQ(first.CuttingCompletion(), 1.f);
 }
 
+// Copies share their template's unselected points; one authoring its own leaves the others'.
+TEST_F(TeethMeshControlerTest, ACopyAuthoringItsPointsLeavesTheOthersAsTheyWere) {
+    auto& first = MakeTooth(MakeSplitQuad(), [](TeethMeshControler&) {});
+    auto& second = *w.world->Instantiate(first.GetObject()).GetComponent<TeethMeshControler>();
+    const std::size_t points = first.unselectPoints().size();
+    ASSERT_EQ(points, 4u);
+    EXPECT_EQ(second.SelectPoints(At({1, 1, 0}), EditMode::Deform), 1);
+    EXPECT_EQ(second.unselectPoints().size(), points - 1);
+    EXPECT_EQ(first.unselectPoints().size(), points);
+    EXPECT_EQ(first.UnselectPoints(Every(), EditMode::Deform), 0);
+    EXPECT_EQ(second.UnselectPoints(Every(), EditMode::Deform), 1);
+    EXPECT_EQ(second.unselectPoints().size(), points);
+    EXPECT_TRUE(first.deformSelectedPoints().empty());
+}
+
 TEST_F(TeethMeshControlerTest, ToothWithoutSourceMeshHasNoLiveMesh) {
     auto& tooth = MakeTooth(nullptr, [](TeethMeshControler&) {});
     EXPECT_EQ(tooth.CurrentMesh(), nullptr);
