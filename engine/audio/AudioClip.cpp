@@ -20,6 +20,8 @@ AudioClip::AudioClip(std::vector<float> samples, int channels, int sampleRate) {
         Log::Error("an audio clip's samples end in a partial frame; it is dropped");
         m_samples.pop_back();
     }
+    // A clip lives as long as the sounds that play it: room a generator left over is held no longer.
+    m_samples.shrink_to_fit();
 }
 
 float AudioClip::Length() const {
