@@ -2,7 +2,7 @@
 // A CPU-side RGBA texture, read and written per pixel. Pixel (x, y) is at index y * Width() + x.
 // An Alpha8 texture holds white pixels of which it stores the alpha alone, a quarter of the memory
 // (font pages: coverage); it has one level on the GPU, is never drawn into, and only the quad
-// programs (the UI's and the scene's sprites and text) draw it as white.
+// program (the UI's and the scene's sprites and text) draws it as white.
 // Pixel writes stay on the CPU until Apply(): the renderer uploads a texture again only when its
 // Version() moved on, and then only the texels changed since the version it holds where the
 // applies said which (a painted texture changes in a few small rectangles a frame). A texture that

@@ -280,10 +280,7 @@ void Renderer::WarmUpStep() {
     const std::shared_ptr<Texture2D> texture = WarmUpTexture(draw.main, m_textures, m_frame);
     View view;
     glViewport(0, 0, target->Width(), target->Height());
-    if (draw.kind == Kind::Ui)
-        SetDepthTest(false);
-    else
-        SetDepthTest(true);
+    SetDepthTest(draw.kind != Kind::Ui); // as the UI draws
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

@@ -1,6 +1,6 @@
 #pragma once
 // The glyphs of one font at one pixel size, rasterised on first use and packed into texture pages:
-// Alpha8 textures, white pixels whose alpha is the glyph's coverage, drawn by the quad programs
+// Alpha8 textures, white pixels whose alpha is the glyph's coverage, drawn by the quad program
 // tinted by the vertex colour. A full page starts a new one; pages never move or shrink while the
 // font lives.
 
