@@ -7,7 +7,10 @@ namespace content {
 
 namespace {
 
-constexpr int kPictureSize = 512;
+// A picture shows at most 316 pixels across at the reference resolution (the result cards): one a
+// little larger is never magnified, and a larger one would only cost memory (its depth buffer and its
+// read-back copy with it) to be shrunk on screen.
+constexpr int kPictureSize = 320;
 constexpr engine::Color kClearColour{0.93f, 0.96f, 1.f, 1.f}; // behind everything, where no background covers
 
 engine::Camera& AddCamera(engine::Object& object, glm::vec3 position) {

@@ -82,8 +82,8 @@ TEST_F(MainSceneTest, ControllerHasEverySceneReferenceOfThePatientCamerasAndEffe
     EXPECT_TRUE(g.m_gamePlayCamera && g.m_screenShotCamera);
     ASSERT_TRUE(g.m_beforeRT && g.m_afterRT);
     EXPECT_NE(g.m_beforeRT, g.m_afterRT);
-    EXPECT_EQ(g.m_beforeRT->Width(), 512);
-    EXPECT_EQ(g.m_afterRT->Height(), 512);
+    EXPECT_EQ(g.m_beforeRT->Width(), 320);
+    EXPECT_EQ(g.m_afterRT->Height(), 320);
     EXPECT_TRUE(g.m_characterAnimator && g.m_characterHairGirl && g.m_characterHairBoy);
     EXPECT_TRUE(g.m_eyesFollowTarget && g.m_eyesDefaultTarget);
     EXPECT_TRUE(g.m_characterLookAtConstraintEyeL && g.m_characterLookAtConstraintEyeR);
