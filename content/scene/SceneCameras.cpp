@@ -7,10 +7,7 @@ namespace content {
 
 namespace {
 
-// A picture shows at most 316 pixels across at the reference resolution (the result cards): one a
-// little larger is never magnified, and a larger one would only cost memory (its depth buffer and its
-// read-back copy with it) to be shrunk on screen.
-constexpr int kPictureSize = 320;
+constexpr int kPictureSize = 320; // until the UI sizes the pictures for its cards on the screen
 constexpr engine::Color kClearColour{0.93f, 0.96f, 1.f, 1.f}; // behind everything, where no background covers
 
 engine::Camera& AddCamera(engine::Object& object, glm::vec3 position) {

@@ -222,8 +222,8 @@ engine::RawImage& MakePictureCard(engine::Object& parent, const char* name, glm:
                                       .type = engine::Image::Type::Sliced,
                                       .pixelsPerUnit = 1.5f})
                                .GetObject();
-    auto& picture =
-        MakeRect(card, "Picture", Anchored({0.5f, 1}, {0, -24}, {316, 316})).AddComponent<engine::RawImage>();
+    auto& picture = MakeRect(card, "Picture", Anchored({0.5f, 1}, {0, -24}, glm::vec2(kPictureCardUnits)))
+                        .AddComponent<engine::RawImage>();
     picture.texture = texture;
     picture.raycastTarget = false;
     MakeLabel(card, "Caption", Anchored({0.5f, 0}, {0, 20}, {320, 62}),

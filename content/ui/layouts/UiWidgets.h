@@ -99,6 +99,9 @@ engine::Text& MakeBanner(engine::Object& parent, std::string name, const engine:
 engine::Text& MakeCoinCounter(engine::Object& parent, std::string name, const engine::RectTransformDef& rect,
                               const UiSprites& sprites);
 
+// How wide and high a picture card shows its picture, in canvas units.
+inline constexpr float kPictureCardUnits = 316.f;
+
 // A framed card showing `texture` with the card's name as its caption (the before and after
 // pictures); `top` places the card's top centre from its parent's top centre.
 engine::RawImage& MakePictureCard(engine::Object& parent, const char* name, glm::vec2 top,

@@ -8,7 +8,11 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/MeshFilter.h"
 #include "engine/graphics/RenderSettings.h"
+#include "engine/input/Input.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/physics/Physics.h"
 #include "game/gameplay/GameManager.h"
 #include "support/content/RootWorld.h"
@@ -17,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <sys/wait.h>
@@ -82,8 +87,6 @@ TEST_F(MainSceneTest, ControllerHasEverySceneReferenceOfThePatientCamerasAndEffe
     EXPECT_TRUE(g.m_gamePlayCamera && g.m_screenShotCamera);
     ASSERT_TRUE(g.m_beforeRT && g.m_afterRT);
     EXPECT_NE(g.m_beforeRT, g.m_afterRT);
-    EXPECT_EQ(g.m_beforeRT->Width(), 320);
-    EXPECT_EQ(g.m_afterRT->Height(), 320);
     EXPECT_TRUE(g.m_characterAnimator && g.m_characterHairGirl && g.m_characterHairBoy);
     EXPECT_TRUE(g.m_eyesFollowTarget && g.m_eyesDefaultTarget);
     EXPECT_TRUE(g.m_characterLookAtConstraintEyeL && g.m_characterLookAtConstraintEyeR);
@@ -101,6 +104,33 @@ TEST_F(MainSceneTest, ControllerHasEverySceneReferenceOfThePatientCamerasAndEffe
     EXPECT_NE(engine::RenderSettings::Of(*w.world).backgroundMaterial, nullptr);
     EXPECT_NE(g.m_characterHairBoy->ActiveSelf(), g.m_characterHairGirl->ActiveSelf())
         << "one hair style at a time";
+}
+
+// The level pictures are made twice as large as the UI shows them, within 512 pixels: smooth once
+// shrunk, and smaller on a small screen, which shows them small.
+TEST(MainScenePicturesTest, AreTwiceTheSizeTheUiShowsThemWithin512Pixels) {
+    for (const glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
+        testing_support::RootWorld w;
+        engine::Input::Of(*w.world).SetScreen(screen.x, screen.y, 0);
+        w.world->LoadScene("MainScene"); // built anew for this screen
+        w.Step(3);
+        const GameManager* game = GameManager::Instance();
+        ASSERT_NE(game, nullptr);
+        const engine::Object* canvas = w.world->ActiveScene().Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        const float scale = canvas->GetComponent<engine::Canvas>()->scaleFactor();
+        float shownPixels = 0;
+        for (const engine::RawImage* image : canvas->GetComponentsInChildren<engine::RawImage>(true)) {
+            if (image->texture != game->m_beforeRT && image->texture != game->m_afterRT) continue;
+            const float width = image->GetObject().GetComponent<engine::RectTransform>()->Rect().size.x;
+            shownPixels = std::max(shownPixels, scale * width);
+        }
+        for (const auto& picture : {game->m_beforeRT, game->m_afterRT}) {
+            EXPECT_EQ(picture->Width(), std::min(512, static_cast<int>(std::ceil(2 * shownPixels))))
+                << screen.x << " x " << screen.y;
+            EXPECT_EQ(picture->Height(), picture->Width());
+        }
+    }
 }
 
 TEST_F(MainSceneTest, FirstLevelTeethStandInTheirSlotsWithoutOverlapping) {
