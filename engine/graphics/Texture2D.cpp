@@ -54,8 +54,9 @@ const std::vector<std::uint8_t>& Texture2D::Alphas() const {
 
 void Texture2D::ReleasePixels() {
     if (readable || m_released) return;
-    m_pixels = {};
-    m_alpha = {};
+    // Moved from empty ones, so that their memory goes: `= {}` would empty them and keep it.
+    m_pixels = std::vector<Color32>();
+    m_alpha = std::vector<std::uint8_t>();
     m_released = true;
 }
 

@@ -517,8 +517,8 @@ void TeethMeshControler::ShowSourceMesh() {
     if (m_mesh && m_meshCollider && m_meshCollider->sharedMesh == m_mesh)
         m_meshCollider->sharedMesh = m_originalMesh;
     m_mesh.reset();
-    m_vertices = {};
-    m_movedVertices = {};
+    m_vertices = std::vector<glm::vec3>(); // its memory goes (`= {}` would keep it)
+    m_movedVertices = std::vector<std::int32_t>();
 }
 
 } // namespace Tandor

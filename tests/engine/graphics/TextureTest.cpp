@@ -146,7 +146,8 @@ TEST_F(TextureTest, ReleasedPixelsRefuseEveryReadAndWrite) {
         {"CopyPixelsFrom", [&] { picture.CopyPixelsFrom(kept); }},
         {"CopyPixelsFrom", [&] { kept.CopyPixelsFrom(picture); }},
         {"Pixels", [&] { EXPECT_TRUE(picture.Pixels().empty()); }},
-        {"Pixels", [&] { EXPECT_TRUE(constPicture.Pixels().empty()); }},
+        // Its memory goes with them, not only its size.
+        {"Pixels", [&] { EXPECT_EQ(constPicture.Pixels().capacity(), 0u); }},
     };
     for (const auto& use : uses) {
         errors.clear();
