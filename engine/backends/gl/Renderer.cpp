@@ -33,6 +33,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -181,6 +182,16 @@ struct Renderer::DrawItem {
     float depth = 0; // along the camera's forward axis
 };
 
+namespace {
+
+// llvmpipe bins every triangle handed to it until a flush, and only then rasterises them.
+bool BinsWholeFrames() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).find("llvmpipe") != std::string_view::npos;
+}
+
+} // namespace
+
 Renderer::Renderer(World& world, GlDialect dialect)
     : m_world(world), m_white(PlainTexture(Color32(255, 255, 255, 255), "White")),
       m_black(PlainTexture(Color32(0, 0, 0, 255), "Black")), m_particleSpot(MakeParticleSpot()),
@@ -200,6 +211,7 @@ Renderer::Renderer(World& world, GlDialect dialect)
     m_clampSampler = MakeSampler(GL_CLAMP_TO_EDGE);
     m_plainSampler = MakeSampler(GL_CLAMP_TO_EDGE, false);
     glGenVertexArrays(1, &m_emptyVertexArray);
+    if (BinsWholeFrames()) m_batches.SetTrianglesPerBatch(kSoftwareBatchTriangles);
     if (!m_ready) Log::Error("Renderer: shaders missing; nothing will be drawn");
     m_world.sceneLoaded.Add(this, &Renderer::OnSceneLoaded);
 }
@@ -335,6 +347,7 @@ void Renderer::ReleaseGpu() {
     m_meshes.Release();
     m_multisample.Release();
     m_warmUpMultisample.Release();
+    m_batches.Release();
     m_quads.Release();
     m_uiQuads.Release();
     glDeleteSamplers(1, &m_repeatSampler);
@@ -520,6 +533,7 @@ void Renderer::DrawUi(World& world) {
         }
         NoteDrawState(program);
         m_uiQuads.Draw(item.firstVertex / 4, item.vertexCount / 4, m_frame);
+        m_batches.Drawn(item.vertexCount / 2);
     }
     SetFloat(program, ShaderUniform::Desaturation, 0); // the program draws the scene's sprites too
     glDisable(GL_SCISSOR_TEST);
@@ -562,6 +576,7 @@ void Renderer::DrawBackground(int width, int height) {
     glEnable(GL_CULL_FACE);
     ++m_frame.drawCalls;
     ++m_frame.triangles;
+    m_batches.Drawn(1);
 }
 
 void Renderer::Collect(const Object& object, const View& view) {
@@ -820,6 +835,7 @@ void Renderer::DrawMesh(const DrawItem& item, const View& view) {
     if (item.look.overlay) glDisable(GL_POLYGON_OFFSET_FILL);
     ++m_frame.drawCalls;
     m_frame.triangles += static_cast<std::size_t>(range.indexCount / 3);
+    m_batches.Drawn(static_cast<std::size_t>(range.indexCount / 3));
 }
 
 // Sprites show both sides; billboards face the camera anyway.
@@ -835,6 +851,7 @@ void Renderer::DrawQuads(const DrawItem& item, const View& view) {
     glDisable(GL_CULL_FACE);
     NoteDrawState(program);
     m_quads.Draw(item.firstQuad, item.quadCount, m_frame);
+    m_batches.Drawn(2 * item.quadCount);
     glEnable(GL_CULL_FACE);
 }
 

@@ -23,10 +23,13 @@
 // After the cameras, the UI's canvases (UiDrawList) are drawn over the screen. After the first frame
 // of a newly loaded scene, every texture of its objects, hidden ones too, is uploaded; after the
 // first frame, every shader variant is drawn once out of sight, so that none is built mid-play.
+// On a software rasteriser that bins whole frames (llvmpipe), the draws go to it in batches of a few
+// thousand triangles (DrawBatches), so that it never holds a whole frame's.
 //
 // Build it with the GL context current; call ReleaseGpu() before the context goes.
 
 #include "engine/backends/gl/RenderStats.h"
+#include "engine/backends/gl/detail/DrawBatches.h"
 #include "engine/backends/gl/detail/GlProgram.h"
 #include "engine/backends/gl/detail/GpuMeshes.h"
 #include "engine/backends/gl/detail/GpuQuads.h"
@@ -80,6 +83,12 @@ public:
         m_multisample.Request(samples);
         m_warmUpMultisample.Request(samples);
     }
+
+    // The draws go to the driver in batches of this many triangles (DrawBatches); 0: as they come.
+    // At first a batch holds kSoftwareBatchTriangles on a binning software rasteriser, else 0.
+    static constexpr std::size_t kSoftwareBatchTriangles = 3000;
+    void SetTrianglesPerBatch(std::size_t triangles) { m_batches.SetTrianglesPerBatch(triangles); }
+    std::size_t TrianglesPerBatch() const { return m_batches.TrianglesPerBatch(); }
 
     // The latest finished frame's figures (see RenderStats for what a frame spans).
     const RenderStats& LastFrameStats() const { return m_lastFrame; }
@@ -156,6 +165,7 @@ private:
     MultisampleTarget m_multisample;       // what screen cameras draw into, resolved after each
     MultisampleTarget m_warmUpMultisample; // a tiny one, for the warm-up's draws of what they draw
     bool m_intoMultisample = false;        // the target drawn into is multisampled
+    DrawBatches m_batches;
     bool m_blending = false;               // as GL starts
     bool m_depthTest = false;
     bool m_depthWrites = true;

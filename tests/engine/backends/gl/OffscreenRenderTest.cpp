@@ -594,6 +594,36 @@ TEST_P(OffscreenRenderTest, TransparentThingsBlendOverOpaqueOnesWhateverTheirOrd
     ExpectNear(Pixel(2, 2), Color32(Color(0.6f, 0.7f, 0.8f)), 2, "half white over the clear colour");
 }
 
+// Batches change when the driver draws, not what: a frame of lit, blended and UI draws comes out
+// the same sent whole or a triangle at a time. A binning rasteriser gets batches by itself.
+TEST_P(OffscreenRenderTest, AFrameSentInBatchesLooksAsSentWhole) {
+    engine::Renderer& renderer = backend->GetRenderer();
+    if (backend->ContextDescription().find("llvmpipe") != std::string::npos) {
+        EXPECT_EQ(renderer.TrianglesPerBatch(), engine::Renderer::kSoftwareBatchTriangles);
+    }
+    engine::Camera& camera = AddCamera();
+    camera.orthographic = false;
+    camera.fieldOfView = 40;
+    auto red = std::make_shared<engine::Material>("Standard");
+    red->color(Color(0.7f, 0.05f, 0.05f));
+    AddMesh("Cube", Cube(), red).GetTransform().localRotation =
+        glm::quat(glm::radians(glm::vec3(-25.f, 35.f, 0.f)));
+    auto glass = std::make_shared<engine::Material>("Unlit");
+    glass->transparent = true;
+    glass->color(Color(0.2f, 0.4f, 1, 0.5f));
+    AddMesh("Glass", Square(0.5f), glass).GetTransform().localPosition = {0.2f, 0.2f, -1};
+    engine::Object& panel = AddFullScreenUi("Panel");
+    panel.GetComponent<engine::RectTransform>()->anchorMax = {0.3f, 1};
+    panel.AddComponent<engine::Image>().color = Color(1, 1, 1, 0.5f);
+
+    renderer.SetTrianglesPerBatch(0);
+    backend->RunFrame();
+    const std::vector<Color32> whole = renderer.ReadScreen().Pixels();
+    renderer.SetTrianglesPerBatch(1);
+    backend->RunFrame();
+    EXPECT_TRUE(renderer.ReadScreen().Pixels() == whole);
+}
+
 TEST_P(OffscreenRenderTest, SpritesShowBothSidesAndParticlesFaceTheCamera) {
     AddCamera();
     engine::Object& mark = w.Create("Mark");
