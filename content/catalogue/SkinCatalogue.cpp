@@ -301,6 +301,9 @@ std::vector<std::shared_ptr<Tandor::Skin>> MakeSkins(Rarity rarity) {
         auto texture = canvas.Texture(name);
         auto preview =
             rarity == Rarity::COMMON ? Tinted(*texture, design.preview, name + "-preview") : texture;
+        // Only ever drawn: their pixels go once they are on the GPU.
+        texture->readable = false;
+        preview->readable = false;
         skins[static_cast<std::size_t>(index)] =
             std::make_shared<Tandor::Skin>(name, rarity, std::move(texture), std::move(preview));
     });
