@@ -165,10 +165,10 @@ private:
     MultisampleTarget m_multisample;       // what screen cameras draw into, resolved after each
     MultisampleTarget m_warmUpMultisample; // a tiny one, for the warm-up's draws of what they draw
     bool m_intoMultisample = false;        // the target drawn into is multisampled
-    DrawBatches m_batches;
     bool m_blending = false;               // as GL starts
     bool m_depthTest = false;
     bool m_depthWrites = true;
+    DrawBatches m_batches; // counts every draw's triangles
 
     struct BlankCheck { // whether a mask texture, as of a version, has no shown texel
         std::weak_ptr<Texture2D> owner;
